@@ -1,0 +1,22 @@
+import QtQuick
+
+// A 2400x1080 scene that covers its parent without stretching: a narrow window sees its middle.
+Item {
+    id: backdrop
+
+    property var model
+    property string sprite: model?.sprite ?? ""
+    // Window pixels per unit of the scene.
+    readonly property real zoom: Math.max(width / 2400, height / 1080)
+
+    anchors.fill: parent
+    visible: model?.shown ?? true
+
+    Picture {
+        anchors.centerIn: parent
+        width: Math.ceil(2400 * backdrop.zoom)
+        height: Math.ceil(1080 * backdrop.zoom)
+        sprite: backdrop.sprite
+        fillMode: Image.Stretch
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// Keeps taps, hovers and the wheel from whatever lies beneath its parent.
+MouseArea {
+    anchors.fill: parent
+    hoverEnabled: true
+    onWheel: wheel => wheel.accepted = true
+}

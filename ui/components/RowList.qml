@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The rows of a list element, one under the other. Only the rows in sight exist.
+Item {
+    id: list
+
+    property var model
+    property alias delegate: view.delegate
+    property alias spacing: view.spacing
+    property alias header: view.header
+    property alias footer: view.footer
+    // Shown in place of the rows while there are none.
+    property alias empty: emptySlot.data
+    // Keeps the newest row in sight, as a chat does, unless the player has scrolled back.
+    property bool stickToEnd: false
+    property int gutter: Theme.scrollGutter
+    readonly property alias view: view
+    readonly property alias scrollBar: bar
+    property bool following: true
+
+    function showEnd() {
+        following = true
+        Qt.callLater(follow)
+    }
+
+    function follow() {
+        if (stickToEnd && following && !view.moving && !bar.pressed)
+            view.positionViewAtEnd()
+    }
+
+    visible: model?.shown ?? true
+    onModelChanged: showEnd()
+
+    ListView {
+        id: view
+
+        anchors { fill: parent; rightMargin: list.gutter }
+        model: list.model?.rows ?? null
+        spacing: Theme.gap
+        bottomMargin: list.stickToEnd ? 0 : Theme.drop
+        clip: true
+        pixelAligned: true
+        boundsBehavior: Flickable.StopAtBounds
+        currentIndex: -1
+        T.ScrollBar.vertical: ScrollBar {
+            id: bar
+
+            parent: list
+            onPressedChanged: list.following = view.atYEnd
+        }
+
+        onMovementEnded: list.following = atYEnd
+        onCountChanged: list.showEnd()
+        onContentHeightChanged: Qt.callLater(list.follow)
+        onHeightChanged: Qt.callLater(list.follow)
+    }
+    Item {
+        id: emptySlot
+
+        anchors.fill: view
+        visible: view.count === 0
+    }
+}

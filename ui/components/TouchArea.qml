@@ -36,21 +36,16 @@ MouseArea {
     height: Math.max(parent.height, Theme.touchSize)
     hoverEnabled: true
 
-    onPointedAtChanged: Qt.callLater(follow)
-    onModelChanged: if (enteredElement) Qt.callLater(follow)
+    onPointedAtChanged: settle.restart()
+    onModelChanged: if (enteredElement) settle.restart()
     Component.onDestruction: point(null)
-
-    // Deferred, because a finger is reported as a hover just before it is reported as a press.
-    function follow() {
-        point(pointedAt ? model ?? null : null)
-    }
 
     onPressed: mouse => {
         byFinger = mouse.source !== Qt.MouseEventNotSynthesized
         heldForTip = false
     }
     onPressedChanged: if (!pressed) resting = false
-    onExited: if (!pressed) byFinger = false
+    onEntered: if (!pressed) byFinger = false
     onClicked: {
         if (heldForTip || !usable)
             return
@@ -59,6 +54,13 @@ MouseArea {
         tapped()
     }
 
+    // A finger is reported as a hover just before it is reported as a press: wait to see which it is.
+    Timer {
+        id: settle
+
+        interval: 1
+        onTriggered: area.point(area.pointedAt ? area.model ?? null : null)
+    }
     Timer {
         interval: Theme.restTime
         running: area.pressed && area.byFinger

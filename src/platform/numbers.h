@@ -12,6 +12,9 @@ int RoundToInt(double value);     // half to even
 int FloorToInt(double value);
 int CeilToInt(double value);
 
+// A sum that stops at the ends of int's range, for counters that only grow.
+inline int SaturatingAdd(int a, int b) { return TruncateToInt(static_cast<double>(a) + b); }
+
 // Rounds half to even to a number of decimals.
 float RoundTo(double value, int decimals);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace oneroom {
@@ -24,5 +25,11 @@ class Random {
 void SeedRandom(std::uint64_t seed);
 int RandomInt(int min, int max_exclusive);
 float RandomFloat(float min, float max);
+
+// One element of a list that is not empty.
+template <class List>
+auto RandomElement(const List& list) {
+  return list[static_cast<std::size_t>(RandomInt(0, static_cast<int>(list.size())))];
+}
 
 }  // namespace oneroom

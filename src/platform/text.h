@@ -11,9 +11,9 @@ namespace oneroom {
 
 // A placeholder and what goes in its place. A fraction has to be formatted first (see numbers.h).
 struct Replacement {
-  Replacement(std::string_view placeholder, std::string_view value) : placeholder(placeholder), value(value) {}
-  Replacement(std::string_view placeholder, int value) : placeholder(placeholder), value(std::to_string(value)) {}
-  Replacement(std::string_view placeholder, double value) = delete;
+  Replacement(std::string_view name, std::string_view text) : placeholder(name), value(text) {}
+  Replacement(std::string_view name, int number) : placeholder(name), value(std::to_string(number)) {}
+  Replacement(std::string_view name, double fraction) = delete;
 
   std::string_view placeholder;
   std::string value;

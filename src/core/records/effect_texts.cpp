@@ -1,0 +1,47 @@
+#include "core/records/effect_texts.h"
+
+#include <utility>
+
+#include "core/records/game_data.h"
+#include "core/tables/localization_data.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kFirstNeedName = 101;
+constexpr int kFirstAttributeName = 201;
+constexpr int kLossTemplate = 901;
+constexpr int kGainTemplate = 902;
+constexpr int kNone = 1005;
+
+std::string Item(std::string_view text) { return std::string("  ").append(text); }
+
+}  // namespace
+
+const std::string& NameOf(Need need) { return GameUi(kFirstNeedName + static_cast<int>(need)); }
+const std::string& NameOf(Attribute attribute) { return GameUi(kFirstAttributeName + static_cast<int>(attribute)); }
+
+std::string GainText(std::string_view text) { return Fill(GameUi(kGainTemplate), {{"*", text}}); }
+std::string LossText(std::string_view text) { return Fill(GameUi(kLossTemplate), {{"*", text}}); }
+
+const std::string& NoneText() { return GameUi(kNone); }
+
+std::string ChangeItem(std::string_view name, float change) {
+  if (change > 0) return Item(GainText(std::string(name) + '+' + Shortest(change)));
+  if (change < 0) return Item(LossText(std::string(name) + Shortest(change)));
+  return {};
+}
+
+std::string RequirementItem(std::string_view text, bool met) { return met ? Item(text) : Item(LossText(text)); }
+
+std::string RequirementItem(Attribute attribute, float required) {
+  if (required <= 0) return {};
+  return RequirementItem(NameOf(attribute) + Shortest(required), GameData::Player.Meets(attribute, required));
+}
+
+std::string ItemsOrNone(std::string items) { return items.empty() ? Item(NoneText()) : std::move(items); }
+
+}  // namespace oneroom

@@ -1,0 +1,40 @@
+#include "core/records/game_data.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "core/hooks.h"
+#include "platform/random.h"
+
+namespace oneroom {
+
+PlayerData GameData::Player;
+ChangJingData GameData::ChangJing;
+WorldData GameData::World;
+HuoDongData GameData::HuoDong;
+ShiJianData GameData::ShiJian;
+TongJiData GameData::TongJi;
+GameModes GameData::ThisGameMode = GameModes::PuTong;
+
+void GameData::GameDataChuShiHua() {
+  Player.PlayerChuShiHua();
+  ChangJing.ChangJingChuShiHua();
+  World.ChuShiHua();
+  HuoDong.ChuShiHua();
+  ShiJian.ChuShiHua();
+  TongJi.ChuShiHua();
+}
+
+void GameData::TiQianSuiJi() { hooks::PreRoll(); }
+
+std::vector<int> GameData::getRandoms(int min, int max) {
+  std::vector<int> numbers;
+  for (int number = min; number <= max; ++number) numbers.push_back(number);
+  // Every partner is drawn from the whole list. That favours some orders a little, which is meant.
+  for (int& number : numbers) {
+    std::swap(number, numbers[static_cast<std::size_t>(RandomInt(0, static_cast<int>(numbers.size())))]);
+  }
+  return numbers;
+}
+
+}  // namespace oneroom

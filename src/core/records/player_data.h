@@ -121,12 +121,12 @@ class PlayerData {
   void HuiHuaLiShiYueDuLiangShouRuBianHua(int days);  // and of comics
 
   void Fields(auto& field) {
-    field("xinQing", needs_[IndexOf(Need, store::Range{:XinQing)]});
-    field("tiLi", needs_[IndexOf(Need, store::Range{:TiLi)]});
-    field("baoShi", needs_[IndexOf(Need, store::Range{:BaoShi)]});
-    field("qingJie", needs_[IndexOf(Need, store::Range{:QingJie)]});
-    field("ruCe", needs_[IndexOf(Need, store::Range{:RuCe)]});
-    field("jianKang", needs_[IndexOf(Need, store::Range{:JianKang)]});
+    field("xinQing", needs_[IndexOf(Need::XinQing)]);
+    field("tiLi", needs_[IndexOf(Need::TiLi)]);
+    field("baoShi", needs_[IndexOf(Need::BaoShi)]);
+    field("qingJie", needs_[IndexOf(Need::QingJie)]);
+    field("ruCe", needs_[IndexOf(Need::RuCe)]);
+    field("jianKang", needs_[IndexOf(Need::JianKang)]);
     field("ZhiLi", ZhiLi);
     field("ShenMei", ShenMei);
     field("WaiMao", WaiMao);

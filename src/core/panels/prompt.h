@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/panels/panel.h"
+#include "core/panels/que_ren_index.h"
+#include "platform/controller.h"
+
+namespace oneroom {
+
+enum class TiShiType { ChunWenZi, XueQueRen };  // a notice; a confirmation
+
+// The game's one dialog for notices and confirmations. The asker remembers what a confirmation is about.
+class GameTiShiController : public Controller<GameTiShiController> {
+ public:
+  GameTiShiController();
+
+  void DaKaiTiShiJieMian(std::string_view TiShiString, TiShiType TSType, QueRenIndex QEIndex);
+  void GuanBiTiShiJieMian();
+  void DianJiQueRen();
+
+ private:
+  Panel TiShiJieMian;
+  ui::Text TiShiText{&TiShiJieMian, "TiShiText"};
+  ui::Button QueRenButton;
+  ui::Button DismissButton;
+  QueRenIndex QRIndexNow = QueRenIndex::Wu;
+  bool isKeYiYouJianGuanBi = false;  // the release that belongs to the opening click must not close it
+};
+
+void ShowNotice(std::string_view text);
+void AskToConfirm(std::string_view text, QueRenIndex index);
+
+}  // namespace oneroom

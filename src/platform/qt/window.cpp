@@ -1,0 +1,56 @@
+#include "platform/qt/window.h"
+
+#include <QQuickItem>
+
+#include "platform/qt/element_model.h"
+#include "platform/resources.h"
+#include "platform/ui/input.h"
+
+namespace oneroom::qt {
+
+Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
+    : layout_folder_(std::move(layout_folder)), bridge_(std::move(run_input)) {
+  setResizeMode(SizeRootObjectToView);
+  resize(1280, 720);
+  setSource(QUrl::fromLocalFile(QString::fromStdString(layout_folder_ / "Main.qml")));
+  if (rootObject() == nullptr) throw ContentError("cannot load the layouts in " + layout_folder_.string());
+  connect(this, &QQuickWindow::afterAnimating, this, [this] { bridge_.DeleteOrphans(); });
+}
+
+// The layouts go before the models that they are bound to.
+Window::~Window() { setSource({}); }
+
+void Window::Present() {
+  if (Scene* scene = ActiveScene(); scene != nullptr && scene != shown_scene_.get()) {
+    shown_scene_ = scene;
+    QMetaObject::invokeMethod(rootObject(), "showScene", Q_ARG(QVariant, LayoutOf(scene->name())),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(&bridge_.ModelOf(*scene))));
+  }
+  bridge_.Refresh();
+}
+
+bool Window::PrepareScene(std::string_view name) {
+  std::unique_ptr<QQmlComponent>& component = prepared_[std::string(name)];
+  if (!component) component = std::make_unique<QQmlComponent>(engine(), LayoutOf(name), QQmlComponent::Asynchronous);
+  return !component->isLoading();
+}
+
+bool Window::event(QEvent* event) {
+  if (event->isPointerEvent()) TrackPointer(*static_cast<QPointerEvent*>(event));
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    bridge_.Input(ui::RightClick);
+  }
+  return QQuickView::event(event);
+}
+
+QUrl Window::LayoutOf(std::string_view scene) const {
+  return QUrl::fromLocalFile(QString::fromStdString(layout_folder_ / "app" / (std::string(scene) + "Scene.qml")));
+}
+
+void Window::TrackPointer(const QPointerEvent& event) {
+  if (rootObject() != nullptr && event.pointCount() > 0) {
+    rootObject()->setProperty("pointer", event.points().front().scenePosition());
+  }
+}
+
+}  // namespace oneroom::qt

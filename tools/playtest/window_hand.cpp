@@ -1,0 +1,242 @@
+#include "playtest/window_hand.h"
+
+#include <QAbstractAnimation>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <exception>
+#include <utility>
+
+#include "platform/numbers.h"
+#include "platform/qt/element_model.h"
+#include "platform/qt/window.h"
+#include "playtest/search.h"
+
+namespace oneroom::playtest {
+namespace {
+
+constexpr int kSettleSteps = 2;
+constexpr int kSettleStepMs = 600;
+
+std::string complaints;
+
+void CollectComplaint(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+  } else if (!message.startsWith("QStandardPaths")) {
+    complaints += "\n  " + message.toStdString();
+  }
+}
+
+class VirtualAnimationClock : public QAnimationDriver {
+ public:
+  void Advance(int milliseconds) {
+    if (!isRunning()) return;
+    elapsed_ += milliseconds;
+    advance();
+  }
+  qint64 elapsed() const override { return elapsed_; }
+
+ private:
+  void start() override {
+    elapsed_ = 0;
+    QAnimationDriver::start();
+  }
+
+  qint64 elapsed_ = 0;
+};
+
+QQuickItem* FindItem(QQuickItem* item, const std::function<bool(QQuickItem&)>& wanted) {
+  if (!item->isVisible()) return nullptr;
+  if (wanted(*item)) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindItem(child, wanted)) return found;
+  }
+  return nullptr;
+}
+
+bool IsBoundTo(const QQuickItem& item, const QObject* model) {
+  return model != nullptr && item.property("model").value<QObject*>() == model;
+}
+
+// Scrolls whatever holds the item until its centre is the centre of the view, as far as the view goes.
+void ScrollTo(const QQuickItem& item) {
+  for (QQuickItem* view = item.parentItem(); view != nullptr; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    const QRectF box = item.mapRectToItem(view, item.boundingRect());
+    if (view->boundingRect().contains(box)) continue;
+    const auto scroll = [&](const char* position, const char* origin, const char* extent, double side, double by) {
+      const double start = view->property(origin).toDouble();
+      const double end = start + std::max(0.0, view->property(extent).toDouble() - side);
+      view->setProperty(position, std::clamp(view->property(position).toDouble() + by, start, end));
+    };
+    const QPointF offset = box.center() - view->boundingRect().center();
+    scroll("contentX", "originX", "contentWidth", view->width(), offset.x());
+    scroll("contentY", "originY", "contentHeight", view->height(), offset.y());
+  }
+}
+
+class WindowHand final : public Hand {
+ public:
+  explicit WindowHand(Resolution size)
+      : window_(std::filesystem::path(ONEROOM_SOURCE_DIR) / "ui", [this](const auto& input) { RunInput(input); }) {
+    clock_.install();
+    window_.resize(size.width, size.height);
+    window_.show();
+    window_.requestActivate();
+  }
+
+  void Tap(ui::Element& element) override {
+    const QQuickItem& area = TouchAreaOf(element);
+    Touch(area, area.property("tapPoint").toPointF(), element);
+  }
+
+  void Hover(ui::Element& element) override {
+    const QQuickItem& area = TouchAreaOf(element);
+    QTest::mouseMove(&window_, area.mapToScene(area.property("tapPoint").toPointF()).toPoint());
+    pointer_rests_ = true;
+  }
+
+  void EnterValue(ui::Element& element, float value) override {
+    const QQuickItem& area = TouchAreaOf(element);
+    if (element.kind() == ui::Kind::kSlider) {
+      Touch(area, {std::clamp(area.width() * value, 1.0, area.width() - 1), area.height() / 2}, element);
+      return;
+    }
+    Press(area, area.boundingRect().center());
+    Look();
+    const QQuickItem* option = FindItem(window_.contentItem(), [&](const QQuickItem& item) {
+      return item.objectName() == "option" && item.property("index") == TruncateToInt(value);
+    });
+    if (option == nullptr) throw Failure(PathOf(element) + " does not offer that choice");
+    ScrollTo(*option);
+    Touch(*option, option->boundingRect().center(), element);
+  }
+
+  void EnterText(ui::Element& element, std::string_view text) override {
+    const QQuickItem& area = TouchAreaOf(element);
+    Press(area, area.boundingRect().center());
+    QObject* field = window_.activeFocusItem();
+    if (field == nullptr || !field->inherits("QQuickTextInput")) throw Failure(PathOf(element) + " takes no focus");
+    QInputMethodEvent typing;
+    const int cursor = field->property("cursorPosition").toInt();
+    typing.setCommitString(QString::fromStdString(std::string(text)), -cursor, field->property("length").toInt());
+    QCoreApplication::sendEvent(field, &typing);
+  }
+
+  void RightClick() override { QTest::mouseClick(&window_, Qt::RightButton, {}, kCorner); }
+
+  void Look() override {
+    window_.Present();
+    for (int step = 0; step < kSettleSteps; ++step) {
+      ProcessEvents();
+      clock_.Advance(kSettleStepMs);
+    }
+    ProcessEvents();
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
+    if (!complaints.empty()) throw Failure("the layouts complain:" + std::exchange(complaints, {}));
+  }
+
+  // Pages, boxes and rows need no item of their own; a text, a picture or a control does.
+  void ExpectDrawn(ui::Element& element) override {
+    if (element.kind() != ui::Kind::kGroup) ItemOf(element, false);
+  }
+
+  void Shot(const std::filesystem::path& file) override {
+    Look();
+    if (!window_.grabWindow().save(QString::fromStdString(file))) throw Failure("cannot write " + file.string());
+  }
+
+ private:
+  static constexpr QPoint kCorner{1, 1};
+
+  // No exception may pass through Qt's event loop.
+  void RunInput(const std::function<void()>& input) {
+    try {
+      input();
+    } catch (...) {
+      thrown_ = std::current_exception();
+    }
+  }
+
+  // A frame is asked for outright, because the window's own timer runs on the real clock.
+  void ProcessEvents() {
+    QCoreApplication::processEvents();
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &frame);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  // Lists make only the rows in sight, so the rows around an element come first, from the outermost in.
+  void ScrollRowsTo(const ui::Element& element) {
+    const ui::Element* list = element.parent();
+    if (list == nullptr) return;
+    ScrollRowsTo(*list);
+    const qt::ElementModel* model = qt::ElementModel::Of(*list);
+    if (list->kind() != ui::Kind::kList || model == nullptr) return;
+    QQuickItem* view = FindItem(window_.contentItem(), [&](const QQuickItem& item) {
+      return item.inherits("QQuickItemView") && IsBoundTo(item, model->rows());
+    });
+    if (view == nullptr) return;
+    constexpr int kContain = 4;  // ListView.Contain
+    const auto position = std::ranges::find(list->children(), &element) - list->children().begin();
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, static_cast<int>(position)),
+                              Q_ARG(int, kContain));
+    Look();
+  }
+
+  QQuickItem& ItemOf(const ui::Element& element, bool touch_area) {
+    ScrollRowsTo(element);
+    const qt::ElementModel* model = qt::ElementModel::Of(element);
+    QQuickItem* found = FindItem(window_.contentItem(), [&](const QQuickItem& item) {
+      if (touch_area) return item.objectName() == "touch" && IsBoundTo(item, model);
+      return IsBoundTo(item, model) || (model != nullptr && IsBoundTo(item, model->rows()));
+    });
+    if (found == nullptr) throw Failure("the layouts do not show " + PathOf(element));
+    ScrollTo(*found);
+    return *found;
+  }
+
+  QQuickItem& TouchAreaOf(const ui::Element& element) {
+    if (std::exchange(pointer_rests_, false)) QTest::mouseMove(&window_, kCorner);
+    return ItemOf(element, true);
+  }
+
+  void Press(const QQuickItem& item, QPointF point) {
+    const QPoint place = item.mapToScene(point).toPoint();
+    if (!QRect({}, window_.size()).contains(place)) throw Failure("the control is off the screen");
+    QTest::touchEvent(&window_, screen_).press(0, place);
+    QTest::touchEvent(&window_, screen_).release(0, place);
+  }
+
+  // Presses there, and fails unless it is this element that hears of it.
+  void Touch(const QQuickItem& item, QPointF point, const ui::Element& element) {
+    bool heard = false;
+    const QObject listener;
+    QObject::connect(qt::ElementModel::Of(element), &qt::ElementModel::used, &listener, [&] { heard = true; });
+    const std::string path = PathOf(element);
+    Press(item, point);
+    if (!heard) throw Failure("a touch on " + path + " does not get through to it");
+  }
+
+  int argument_count_ = 1;
+  std::array<char*, 2> arguments_{const_cast<char*>("playtest"), nullptr};
+  QGuiApplication application_{argument_count_, arguments_.data()};
+  VirtualAnimationClock clock_;
+  qt::Window window_;
+  QPointingDevice* screen_ = QTest::createTouchDevice();
+  bool pointer_rests_ = false;
+  std::exception_ptr thrown_;
+};
+
+}  // namespace
+
+std::unique_ptr<Hand> MakeWindowHand(Resolution size) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  qInstallMessageHandler(CollectComplaint);
+  return std::make_unique<WindowHand>(size);
+}
+
+}  // namespace oneroom::playtest

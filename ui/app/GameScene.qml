@@ -1,0 +1,11 @@
+import QtQuick
+import "../core"
+
+// The room, the display over it, and every screen that can open above them. Screens stack by their own order.
+Item {
+    id: scene
+
+    property var model
+
+    Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
+}

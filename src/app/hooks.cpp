@@ -1,6 +1,7 @@
 #include "core/hooks.h"
 
 #include "core/records/game_data.h"
+#include "services/courses/course_catalogue.h"
 
 namespace oneroom::hooks {
 
@@ -8,9 +9,9 @@ namespace oneroom::hooks {
 void PreRoll() {
   // TODO(services): WaiMaiManager::SuiJiWaiMai
 
-  // TODO(services): KeChengManager::ChuShiHuaWangKeList
+  KeChengManager::ChuShiHuaWangKeList();
 
-  // TODO(services): GameData::HuoDong.ChuShiHuaZhongZhi
+  GameData::HuoDong.ChuShiHuaZhongZhi();
 
   // TODO(painting): HuiHuaManager::SuiJiHuiHuaJieGao, SuiJiLiuXingZhuTi
 
@@ -22,7 +23,7 @@ void PreRoll() {
 
   GameData::World.ShengChengBenQiCaiPiaoShuZi();
 
-  // TODO(services): GameData::HuoDong.SuiJiLvYouDaZheList
+  GameData::HuoDong.SuiJiLvYouDaZheList();
 
   GameData::ShiJian.ShengChengChuShiLianXiRenData();
   GameData::ShiJian.ChuShiHuaFaBingDay();

@@ -92,4 +92,12 @@ KeChengData GetKeChengGameConfig(KeChengType type, int id) {
   };
 }
 
+void KeChengListPaiXu() {
+  const auto place = [](const std::shared_ptr<KeChengData>& offer) {
+    const KeChengData& course = *GameData::Player.KeChengXueXiDic.at(offer->ID);
+    return std::pair(course.YouXianJi, course.JiaGe);
+  };
+  for (const KeChengType type : kAllKeChengTypes) std::ranges::stable_sort(GameData::World.WangKeList(type), {}, place);
+}
+
 }  // namespace oneroom

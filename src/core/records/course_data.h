@@ -69,4 +69,7 @@ std::span<const int> KeChengIds(KeChengType type);
 // A course as the table has it: not bought, not begun.
 KeChengData GetKeChengGameConfig(KeChengType type, int id);
 
+// Sorts the courses on offer by the priority in the player's records, then by price. It follows every change of one.
+void KeChengListPaiXu();
+
 }  // namespace oneroom

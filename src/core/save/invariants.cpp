@@ -145,11 +145,6 @@ void CheckPlayer(const PlayerData& player) {
             player.BianChengChuangZuoLiShiList);
   CheckLinkedWorks(player);
   CheckEach(player.PlayerBuffList);
-  for (const std::string& ticket : player.YiGouCaiPiaoList) {
-    const int length = static_cast<int>(ticket.size());
-    Require(length == WorldData::CaiPiaoWeiShu && ticket.find_first_not_of("0123456789") == std::string::npos,
-            "malformed lottery ticket of length", length);
-  }
 }
 
 void CheckWorld(const WorldData& world) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QVariantAnimation>
 #include <exception>
 #include <utility>
 
@@ -30,19 +31,24 @@ void CollectComplaint(QtMsgType type, const QMessageLogContext& /*context*/, con
 
 class VirtualAnimationClock : public QAnimationDriver {
  public:
+  // While no animation runs, Qt moves the layouts' timers to the real clock. An endless one keeps them here.
+  VirtualAnimationClock() {
+    install();
+    endless_.setStartValue(0);
+    endless_.setEndValue(1);
+    endless_.setLoopCount(-1);
+    endless_.start();
+    QCoreApplication::processEvents();
+  }
+
   void Advance(int milliseconds) {
-    if (!isRunning()) return;
     elapsed_ += milliseconds;
     advance();
   }
   qint64 elapsed() const override { return elapsed_; }
 
  private:
-  void start() override {
-    elapsed_ = 0;
-    QAnimationDriver::start();
-  }
-
+  QVariantAnimation endless_;
   qint64 elapsed_ = 0;
 };
 
@@ -80,7 +86,6 @@ class WindowHand final : public Hand {
  public:
   explicit WindowHand(Resolution size)
       : window_(std::filesystem::path(ONEROOM_SOURCE_DIR) / "ui", [this](const auto& input) { RunInput(input); }) {
-    clock_.install();
     window_.resize(size.width, size.height);
     window_.show();
     window_.requestActivate();

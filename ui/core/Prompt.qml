@@ -26,6 +26,7 @@ ScreenLoader {
             model: screen.model.TiShiText
             kind: "chat"
             centered: true
+            verticalAlignment: Text.AlignVCenter
             wrap: true
         }
     }

@@ -1,6 +1,8 @@
 #include "platform/qt/window.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 
 #include "platform/qt/element_model.h"
 #include "platform/resources.h"
@@ -10,6 +12,8 @@ namespace oneroom::qt {
 
 Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
     : layout_folder_(std::move(layout_folder)), bridge_(std::move(run_input)) {
+  // Qt 6.4 loses the second tap of a double tap. Screens that care for one time it themselves.
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
   setResizeMode(SizeRootObjectToView);
   resize(1280, 720);
   setSource(QUrl::fromLocalFile(QString::fromStdString(layout_folder_ / "Main.qml")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -116,14 +117,14 @@ void Decode(const Value& value, T& target) {
 
 // Throws Error at the first number outside its field's range.
 template <class T>
-void CheckRanges(T& subject, std::optional<Range> range = {}) {
+void CheckRanges(T& subject, Range range = {}) {
   if constexpr (internal::Verbatim<T> || std::is_enum_v<T>) {
     return;
   } else if constexpr (std::is_arithmetic_v<T>) {
-    constexpr double kLargest = std::same_as<T, int> ? kLargestInt : kLargestNumber;
-    const auto [min, max] = range.value_or(Range{-kLargest, kLargest});
     const auto number = static_cast<double>(subject);
-    if (!(number >= min && number <= max)) throw Error(std::to_string(subject) + " is out of range");
+    const bool fits_type = !std::same_as<T, int> || std::abs(number) <= kLargestInt;
+    if (!(fits_type && number >= range.min && number <= range.max))
+      throw Error(std::to_string(subject) + " is out of range");
   } else if constexpr (internal::Pointer<T>) {
     CheckRanges(*subject);
   } else if constexpr (internal::Sequence<T>) {
@@ -131,7 +132,7 @@ void CheckRanges(T& subject, std::optional<Range> range = {}) {
   } else if constexpr (internal::Map<T>) {
     for (auto& entry : subject) CheckRanges(entry.second, range);
   } else {
-    auto field = [](std::string_view key, auto& member, std::optional<Range> own_range = {}) {
+    auto field = [](std::string_view key, auto& member, Range own_range = {}) {
       internal::Under(key, [&] { CheckRanges(member, own_range); });
     };
     subject.Fields(field);

@@ -12,15 +12,15 @@
 // it.
 namespace oneroom::store {
 
-// The numbers that a field, or each element of it, may hold.
-struct Range {
-  double min;
-  double max;
-};
-
-// What a field without a range may hold: more than any game reaches, and little enough to add up a few in an int.
+// What any field may hold: more than any game reaches, and little enough to add up a few in an int.
 inline constexpr double kLargestInt = 5e8;
 inline constexpr double kLargestNumber = 1e15;
+
+// The numbers that a field, or each element of it, may hold.
+struct Range {
+  double min = -kLargestNumber;
+  double max = kLargestNumber;
+};
 
 inline constexpr Range kCount{0, kLargestInt};
 inline constexpr Range kAmount{0, kLargestNumber};

@@ -16,29 +16,29 @@ class Builder final : public Json::json_sax_t {
  public:
   Value TakeResult() { return std::move(root_); }
 
-  bool null() override { return Add({}); }
-  bool boolean(bool value) override { return Add({value}); }
-  bool number_integer(std::int64_t value) override { return Add({value}); }
+  bool null() override { return Add(std::monostate{}); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(std::int64_t value) override { return Add(value); }
   bool number_unsigned(std::uint64_t value) override {
-    return std::in_range<std::int64_t>(value) ? Add({static_cast<std::int64_t>(value)}) : Add({});
+    return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value)) : Add(std::monostate{});
   }
   bool number_float(double /*value*/, const std::string& text) override {
     // The parser hands the text over with the locale's decimal point in it.
     std::string plain = text;
     if (const auto point = plain.find_first_not_of("0123456789+-eE"); point != std::string::npos) plain[point] = '.';
     const std::optional<float> number = ParseFloat(plain);
-    return number ? Add({*number}) : Add({});
+    return number ? Add(*number) : Add(std::monostate{});
   }
-  bool string(std::string& value) override { return Add({std::move(value)}); }
-  bool binary(Json::binary_t& /*value*/) override { return Add({}); }
+  bool string(std::string& value) override { return Add(std::move(value)); }
+  bool binary(Json::binary_t& /*value*/) override { return Add(std::monostate{}); }
 
-  bool start_object(std::size_t /*size*/) override { return Open({Value::Object{}}); }
+  bool start_object(std::size_t /*size*/) override { return Open<Value::Object>(); }
   bool key(std::string& key) override {
-    std::get<Value::Object>(open_.back().data).emplace_back(std::move(key), Value{});
+    std::get<Value::Object>(open_.back()->data).emplace_back().first = std::move(key);
     return true;
   }
   bool end_object() override { return Close(); }
-  bool start_array(std::size_t /*size*/) override { return Open({Value::List{}}); }
+  bool start_array(std::size_t /*size*/) override { return Open<Value::List>(); }
   bool end_array() override { return Close(); }
 
   bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& /*error*/) override {
@@ -48,30 +48,34 @@ class Builder final : public Json::json_sax_t {
  private:
   static constexpr std::size_t kDeepestNesting = 32;
 
-  bool Add(Value value) {
-    if (open_.empty()) {
-      root_ = std::move(value);
-    } else if (auto* list = std::get_if<Value::List>(&open_.back().data)) {
-      list->push_back(std::move(value));
-    } else {
-      std::get<Value::Object>(open_.back().data).back().second = std::move(value);
-    }
+  // The place of the value that has just been read.
+  Value& Slot() {
+    if (open_.empty()) return root_;
+    if (auto* list = std::get_if<Value::List>(&open_.back()->data)) return list->emplace_back();
+    return std::get<Value::Object>(open_.back()->data).back().second;
+  }
+
+  template <class Stored>
+  bool Add(Stored value) {
+    Slot().data.emplace<Stored>(std::move(value));
     return true;
   }
 
-  bool Open(Value container) {
+  template <class Container>
+  bool Open() {
     if (open_.size() == kDeepestNesting) throw Error("nested too deeply");
-    open_.push_back(std::move(container));
+    Value& slot = Slot();
+    slot.data.emplace<Container>();
+    open_.push_back(&slot);
     return true;
   }
 
   bool Close() {
-    Value container = std::move(open_.back());
     open_.pop_back();
-    return Add(std::move(container));
+    return true;
   }
 
-  std::vector<Value> open_;
+  std::vector<Value*> open_;  // a container does not grow while one inside it is open, so these stay valid
   Value root_;
 };
 

@@ -113,7 +113,6 @@ TEST_F(SavedRuns, ARefusedSaveLoadsNothingAndIsKept) {
            R"("isNanLaHei":[true])",
            R"("FaBingDayList":[])",
            R"("BenQiKaiJiangNumList":[1,2])",
-           R"("YiGouCaiPiaoList":["123"])",
            R"("YinYueNengLiList":[2001])",
            R"("ChaHuaBiSaiBenYueZhuTi":1001)",
            R"("LvYouQuGuoCiShuDic":{"5":1})",

@@ -30,4 +30,22 @@ void PreRoll() {
   GameData::ShiJian.ChuShiHuaMeiRiLingGan();
 }
 
+void CashChanged() {
+  // TODO(room): DingGouWaiMaiController::WaiMaiXianJinXianShiGengXin, DaKaiBingXiangController::BingXiangXianJinGengXin
+}
+
+void EatAfterAction() {
+  // TODO(room): DaKaiBingXiangController::ZiDongShiYong
+
+  // TODO(ends): TaoCanJiHua
+}
+
+void CountSleepForAutoSave() {
+  // TODO(ends): ZiDongSave
+}
+
+float TravelStaminaPerMinute() {
+  return 0;  // TODO(services): ZengJia of combination 101 while it is active
+}
+
 }  // namespace oneroom::hooks

@@ -1,8 +1,11 @@
 #include "app/scenes.h"
 
+#include "core/actions/action_driver.h"
 #include "core/feed/feed.h"
+#include "core/game_over/game_over.h"
 #include "core/panels/panel_depth.h"
 #include "core/panels/prompt.h"
+#include "core/save/save_screen.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 
@@ -14,6 +17,9 @@ void BuildGameScene(Scene& scene) {
   scene.Add<JieMianSuoDingController>();
   scene.Add<GameTiShiController>();
   scene.Add<XiaoXiController>();
+  scene.Add<XingDongController>();
+  scene.Add<SaveController>();
+  scene.Add<GameToEndController>();
 }
 
 }  // namespace

@@ -8,6 +8,27 @@ namespace oneroom::hooks {
 // Draws everything that a run starts with. The records are freshly reset, and the mode and character are set.
 void PreRoll();
 
+// All that happens in a minute, once the clock has moved.
+void MinutePassed();
+
+// All that happens at midnight while the run lasts, once the date has moved.
+void DayChanged(int days);
+
+// A new month's trends in the four careers.
+void DrawTrends();
+
+// For the open screens that show the cash.
+void CashChanged();
+
+// The meals that the character takes unasked when an action ends.
+void EatAfterAction();
+
+// A sleep until rested is about to begin.
+void CountSleepForAutoSave();
+
+// The stamina that past travels give back each minute.
+float TravelStaminaPerMinute();
+
 // Hands a confirmation back to the screen that asked for it.
 void RunConfirmed(QueRenIndex index);
 

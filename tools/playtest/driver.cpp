@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scenes.h"
+#include "core/clock/clock.h"
 #include "frontend/new_run.h"
 #include "platform/frame.h"
 #include "platform/numbers.h"
@@ -135,7 +136,7 @@ void Driver::WaitForAction() {
 
 void Driver::AddMinutes(int minutes) {
   RequireRun();
-  GameData::ChangJing.minuteNum += minutes;  // TODO(clock): SetMinuteNum
+  PassMinutes(minutes);
   AfterInput();
 }
 

@@ -8,4 +8,7 @@ Item {
     property var model
 
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
+    ActionCover { model: scene.model.XingDongController.XingDongHeiDi }
+    SaveOverlay { model: scene.model.SaveController.SaveJieMian }
+    GameOver { model: scene.model.GameToEndController.GameOverJieMian }
 }

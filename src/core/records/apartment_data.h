@@ -12,6 +12,7 @@ namespace oneroom {
 
 inline constexpr int kMinutesPerHour = 60;
 inline constexpr int kMinutesPerDay = 1440;
+inline constexpr int kDaysPerWeek = 7;
 inline constexpr int kDaysPerMonth = 28;
 
 // The apartment, the calendar and the cash.
@@ -36,6 +37,8 @@ class ChangJingData {
   int Year() const { return YearOf(dayNum); }
   int Month() const { return MonthOf(dayNum); }
   int Day() const { return DayOf(dayNum); }
+  bool IsFirstDayOfWeek() const { return dayNum % kDaysPerWeek == 1; }
+  bool IsLastDayOfWeek() const { return dayNum % kDaysPerWeek == 0; }
   int MinuteNum() const { return minuteNum; }
   int Hour() const { return minuteNum / kMinutesPerHour; }
   int Minute() const { return minuteNum % kMinutesPerHour; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/records/effect_texts.h"
+#include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -31,6 +32,11 @@ int BuffId(BuffType type) {
                                 20009, 20010, 20011, 10002, 10001, 10004, 10003};
   static_assert(kRows.size() == IndexOf(LastValue(BuffType{})) + 1);
   return kRows[IndexOf(type)];
+}
+
+int Buff::WholeTime() {
+  if (!whole_time_) whole_time_ = GameConfig::BuffConfig.Int(ID, "time");
+  return *whole_time_;
 }
 
 float Buff::YiChiXuTimeHour() const { return Hours(YiChiXuTimeMin); }

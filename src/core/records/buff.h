@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/records/enums.h"
@@ -22,6 +23,7 @@ struct Buff {
   Multipliers& Of(Need need) { return multipliers[IndexOf(need)]; }
   const Multipliers& Of(Need need) const { return multipliers[IndexOf(need)]; }
 
+  int WholeTime();                         // the minutes that the table gives it
   float YiChiXuTimeHour() const;           // hours it has lasted, to one decimal
   float DaoJiShiTimeHour() const;          // hours left, to one decimal
   std::string GetTimeXianShi() const;      // whichever of the two it shows, as text
@@ -55,6 +57,9 @@ struct Buff {
   int ShiFouDaoJiShi = 0;       // above 0: the time left is shown instead
   int ShengYuChiXuTimeMin = 0;  // minutes left
   std::array<Multipliers, kAllNeeds.size()> multipliers{};
+
+ private:
+  std::optional<int> whole_time_;  // kept, because some buffs are renewed every minute
 };
 
 }  // namespace oneroom

@@ -123,7 +123,7 @@ std::shared_ptr<Buff> PlayerData::GetBuffConfig(BuffType type) {
   buff->TypeName = type;
   buff->ID = BuffId(type);
   buff->ShiFouDaoJiShi = table.Int(buff->ID, "daojishi");
-  buff->ShengYuChiXuTimeMin = table.Int(buff->ID, "time");
+  buff->ShengYuChiXuTimeMin = buff->WholeTime();
   for (const Need need : kAllNeeds) {
     const std::string column = kColumnOfNeed[IndexOf(need)];
     buff->Of(need) = {table.Float(buff->ID, column + "_zj"), table.Float(buff->ID, column + "_js")};

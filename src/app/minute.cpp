@@ -1,0 +1,95 @@
+// ROOM #include "core/apartment/status_display.h"
+// ROOM #include "core/apartment/seasons.h"
+#include "core/clock/clock.h"
+#include "core/feed/feed.h"
+#include "core/hooks.h"
+#include "core/records/game_data.h"
+#include "core/settings/settings_data.h"
+#include "core/tables/localization_data.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int At(int hour, int minute) { return hour * kMinutesPerHour + minute; }
+
+constexpr int kBillReminderDay = 21;
+
+// Rows of Game_Text.
+constexpr int kRentHasRisen = 442;
+constexpr int kBillsAreDue = 1002;
+
+void CloseContests() {
+  // TODO(services): GameData::HuoDong.DuanPianXiaoShuoBiSaiGengXin28, ChaHuaBiSaiGengXin28, YinYueBiSaiGengXin28
+}
+
+void OpenContests() {
+  // TODO(services): GameData::HuoDong.DuanPianXiaoShuoBiSaiGengXin1, ChaHuaBiSaiGengXin1, YouXiZhiZuoBiSaiGengXin1,
+  // YinYueBiSaiGengXin1
+}
+
+void AnnounceRent() {
+  if (GameData::ThisGameMode != GameModes::LongTime && GameData::ThisGameMode != GameModes::KunNan) return;
+  PostToFeed(GameText(kRentHasRisen));
+  // ROOM GameTextManager::GetInstance().FangZuUpdate();
+}
+
+void DrawTravelDiscounts() {
+  // TODO(services): GameData::HuoDong.SuiJiLvYouDaZheList
+}
+
+void DrawLottery() {
+  if (GameData::ThisGameMode != GameModes::PuTong && GameData::ThisGameMode != GameModes::Test) return;
+  // TODO(services): CaiPiaoController::KaiJiang
+}
+
+// What happens at a set time of a set day.
+void KeepCalendar() {
+  ChangJingData& calendar = GameData::ChangJing;
+  switch (calendar.MinuteNum()) {
+    case At(0, 0):
+      if (calendar.Day() == kDaysPerMonth) CloseContests();
+      if (calendar.Day() == 1) OpenContests();
+      if (calendar.Day() == 1) AnnounceRent();
+      if (calendar.IsFirstDayOfWeek()) DrawTravelDiscounts();
+      break;
+    case At(12, 0):
+      if (calendar.Day() == kBillReminderDay) PostToFeed(GameText(kBillsAreDue));
+      break;
+    case At(14, 1):
+      // TODO(events): GameData::ShiJian.XiaoShiJianFaSheng
+      break;
+    case At(18, 30):
+      if (calendar.IsLastDayOfWeek()) DrawLottery();
+      break;
+    case At(23, 0):
+      if (calendar.Day() == kDaysPerMonth) calendar.KouChuZongShengHuoFei(1);
+      break;
+    case At(23, 30):
+      // TODO(careers): if (calendar.IsLastDayOfWeek()) GameData::Player.ShouQuChuBanCangKuZuJin();
+      break;
+    default:
+      break;
+  }
+}
+
+// An action whose animation is skipped sets the view once, at its end.
+void TurnDayAndNight() {
+  const PlayerZhuangTai state = GameData::Player.DangQianZhuangTai;
+  if (!SettingsData::isTiaoGuoDongHua || state == PlayerZhuangTai::LvYou || state == PlayerZhuangTai::TimeTiaoYue) {
+    // ROOM SiJiBianHuanController::GetInstance().SiJiBianHuanMin();
+  }
+}
+
+}  // namespace
+
+void hooks::MinutePassed() {
+  // TODO(events): GameData::ShiJian.ShiJianFaShengXuLie
+
+  KeepCalendar();
+  TurnDayAndNight();
+  LiveOneMinute();
+
+  // TODO(services): LvYouController::LvYouXiaoGuoShengXiao
+}
+
+}  // namespace oneroom

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "core/actions/action.h"
+#include "platform/controller.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
+
+namespace oneroom {
+
+// Runs the timed actions, one at a time, under a cover that takes all input.
+class XingDongController : public Controller<XingDongController> {
+ public:
+  XingDongController() : Controller("XingDongController") {}
+
+  // Not while an action, a save or a time jump runs, and never once the run has ended.
+  static bool CanStart();
+
+  // Does nothing unless CanStart. With animations skipped and no pause after its end, it is over when this returns.
+  void Perform(Action action);
+
+  // Daily life, in daily_actions.cpp.
+  void ShuiJiao(int hour);    // sleep
+  void ShuiJiaoZhiTiLiMan();  // sleep until rested
+  void XiZao();               // shower
+  void ShangCeSuo();          // toilet
+  void YunDong(int hour);     // exercise
+  void WanYouXi(int hour);    // games
+
+ private:
+  Routine Run(Action action);
+  Routine RunSteps(const Action& action);
+  Routine RunSubSteps(const Action& action);
+  void DaKaiHeiDi();
+  void XianShiDongHua(DongHuaType animation);
+  void ZheDangOver();
+
+  ui::Screen XingDongHeiDi{this, "XingDongHeiDi", ui::Layer::kCover};
+  ui::Group XingDongJieMian{&XingDongHeiDi, "XingDongJieMian"};
+  ui::Text Caption{&XingDongJieMian, "Caption"};
+  ui::Image DuTiao{&XingDongJieMian, "DuTiao"};  // the progress bar
+  std::array<ui::Image, 4> frames_{{{&XingDongJieMian, "Frame1"},
+                                    {&XingDongJieMian, "Frame2"},
+                                    {&XingDongJieMian, "Frame3"},
+                                    {&XingDongJieMian, "Frame4"}}};
+};
+
+}  // namespace oneroom

@@ -1,0 +1,42 @@
+#include <utility>
+
+// ROOM #include "core/apartment/status_display.h"
+// ROOM #include "core/apartment/money_sound.h"
+#include "core/feed/feed.h"
+#include "core/game_over/game_over.h"
+#include "core/hooks.h"
+#include "core/records/game_data.h"
+#include "core/tables/localization_data.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kBillsPaid = 405;  // in Game_Text
+
+}  // namespace
+
+void ChangJingData::SetMoney(float value) {
+  const float spent = std::exchange(money, value) - value;
+  if (!InGameScene()) return;
+  // ROOM GameTextManager::GetInstance().XianJinUpdate();
+  hooks::CashChanged();
+  // ROOM MoneySound::GetInstance().PlayMoneySound();
+  if (spent > 0) GameData::TongJi.ZongZhiChu += spent;
+  if (money < 0) GameToEndController::GetInstance().DaKaiToEnd();
+}
+
+void ChangJingData::KouChuZongShengHuoFei(int months) {
+  const float total =
+      ShuiFei + static_cast<float>(months * BroadbandFeiMonth()) + DianFei + static_cast<float>(months * HouseRent());
+  PostToFeed(Fill(GameText(kBillsPaid), {{"*", Fixed(total, 2)}}));
+  if (GameToEndController* trigger = GameToEndController::Find()) {
+    trigger->ThisEndTextType = EndTextType::JiaoGeZhongFeiYongPoChan;
+  }
+  if (total > 0) SetMoney(money - total);
+  ShuiFei = 0;
+  DianFei = 0;
+}
+
+}  // namespace oneroom

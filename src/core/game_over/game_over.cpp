@@ -1,0 +1,56 @@
+#include "core/game_over/game_over.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/records/game_data.h"
+#include "core/scene_names.h"
+#include "core/tables/localization_data.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kTitle = 20220;  // in Game_UI
+constexpr int kSecondsToEndScene = 5;
+
+struct Cause {
+  int text;  // in Game_Text
+  EndType end;
+  std::string_view sprite;
+};
+
+// By EndTextType.
+constexpr std::array<Cause, 7> kCauses{{
+    {301, EndType::PoChan, "Icon/cash"},
+    {302, EndType::PoChan, "Icon/rent"},
+    {303, EndType::ESi, "Icon/satiety"},
+    {304, EndType::CuSi, "Icon/stamina"},
+    {305, EndType::JiuBingBuYi, "Icon/ill"},
+    {306, EndType::ShiJianDaoLe, "Icon/calendar"},
+    {307, EndType::YaLiManLe, "Icon/stress"},
+}};
+
+}  // namespace
+
+GameToEndController::GameToEndController() : Controller("GameToEndController") { Title.SetText(GameUi(kTitle)); }
+
+void GameToEndController::DaKaiToEnd() {
+  if (isGameOver()) return;
+  const Cause& cause = kCauses[IndexOf(ThisEndTextType)];
+  MiaoShuText.SetText(Fill(GameText(cause.text), {{"*", kSecondsToEndScene}, {"&", GameData::ChangJing.Year() - 1}}));
+  CauseImage.SetSprite(cause.sprite);
+  GameData::Player.ThisPlayerEndType = cause.end;
+  GameOverJieMian.Show();
+  After(kSecondsToEndScene, [] { LoadScene(kEndScene); });
+}
+
+void EndRun(EndTextType cause) {
+  GameToEndController* trigger = GameToEndController::Find();
+  if (trigger == nullptr) return;
+  trigger->ThisEndTextType = cause;
+  trigger->DaKaiToEnd();
+}
+
+}  // namespace oneroom

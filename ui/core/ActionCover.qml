@@ -1,0 +1,18 @@
+import QtQuick
+import "../components"
+
+// Takes all input while an action runs. It dims nothing, so the player can watch the clock and the needs move.
+ScreenLoader {
+    id: screen
+
+    dim: false
+
+    Item {
+        Loader {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: Theme.px(36)
+            active: screen.model.XingDongJieMian.shown
+            sourceComponent: ActionPanel { model: screen.model.XingDongJieMian }
+        }
+    }
+}

@@ -1,5 +1,10 @@
 import QtQuick
+import "../frontend"
 
 Item {
+    id: scene
+
     property var model
+
+    SignIn { model: scene.model.DengLuController }
 }

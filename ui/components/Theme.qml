@@ -106,6 +106,7 @@ QtObject {
     readonly property int popTime: 160
     readonly property int slideTime: 180
     readonly property int riseTime: 220
+    readonly property int pageTime: 300
     readonly property int restTime: 350
     readonly property int crossFadeTime: 1000
 

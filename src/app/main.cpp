@@ -4,9 +4,13 @@
 #include "platform/qt/desktop.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "core/about.h"
+#include "frontend/sign_in/gateway.h"
 
 int main(int argc, char** argv) {
   oneroom::SeedRandom(std::random_device()());
   oneroom::SetSceneBuilder(oneroom::BuildScene);
-  return oneroom::qt::RunOnDesktop(argc, argv, "一室春秋", oneroom::kBootScene);
+  const int status = oneroom::qt::RunOnDesktop(argc, argv, oneroom::kGameTitle, oneroom::kBootScene);
+  oneroom::GatewayController::Shutdown();
+  return status;
 }

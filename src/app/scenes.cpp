@@ -6,8 +6,14 @@
 #include "core/panels/panel_depth.h"
 #include "core/panels/prompt.h"
 #include "core/save/save_screen.h"
-#include "core/tables/game_config.h"
-#include "core/tables/localization_data.h"
+#include "core/loading/game_loading.h"
+#include "core/loading/start_up_loading.h"
+#include "core/settings/settings_screen.h"
+#include "frontend/menus/character_screen.h"
+#include "frontend/menus/main_menu.h"
+#include "frontend/menus/modes_prompt.h"
+#include "frontend/menus/modes_screen.h"
+#include "frontend/sign_in/sign_in_screen.h"
 
 namespace oneroom {
 namespace {
@@ -15,6 +21,7 @@ namespace {
 // Objects start in this order.
 void BuildGameScene(Scene& scene) {
   scene.Add<JieMianSuoDingController>();
+  scene.Add<SettingController>();
   scene.Add<GameTiShiController>();
   scene.Add<XiaoXiController>();
   scene.Add<XingDongController>();
@@ -27,13 +34,21 @@ void BuildGameScene(Scene& scene) {
 void BuildScene(Scene& scene) {
   const std::string& name = scene.name();
   if (name == kBootScene) {
-    LoadScene(kLoadingScene);  // TODO(kit)
+    scene.Add<DengLuController>();
   } else if (name == kLoadingScene) {
-    LocalizationData::GetAllText();  // TODO(kit)
-    GameConfig::GetAllGameConfig();
-    LoadScene(kMainMenuScene);
+    scene.Add<LoadingManager>();
+  } else if (name == kMainMenuScene) {
+    scene.Add<SettingController>();
+    scene.Add<MainMenuManager>();
+  } else if (name == kModesScene) {
+    scene.Add<SettingController>();
+    scene.Add<ModesManager>();
+    scene.Add<ModesTiShiController>();
+  } else if (name == kCharacterSelectionScene) {
+    scene.Add<SettingController>();
+    scene.Add<CSManager>();
   } else if (name == kGameLoadingScene) {
-    LoadScene(kGameScene);  // TODO(kit)
+    scene.Add<GameLoadingController>();
   } else if (name == kGameScene) {
     BuildGameScene(scene);
   }

@@ -7,6 +7,7 @@ Item {
 
     property var model
 
+    SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
     ActionCover { model: scene.model.XingDongController.XingDongHeiDi }
     SaveOverlay { model: scene.model.SaveController.SaveJieMian }

@@ -98,6 +98,7 @@ ScreenLoader {
             Setting {
                 icon: "art"
                 title: screen.model.FenBianLvText.text
+                explanation: screen.model.FenBianLvShuoMingText.text
 
                 DropDown { Layout.preferredWidth: Theme.px(360); model: screen.model.DropDown }
             }

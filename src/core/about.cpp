@@ -1,0 +1,7 @@
+#include "core/about.h"
+
+namespace oneroom {
+
+std::string_view BanBenHaoString() { return "v" ONEROOM_VERSION; }
+
+}  // namespace oneroom

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/records/enums.h"
+
+namespace oneroom {
+
+// A playable character's name, full figure and everyday portrait.
+const std::string& NameOf(RenWuType character);
+std::string FigureOf(RenWuType character);
+std::string PortraitOf(RenWuType character);
+
+}  // namespace oneroom

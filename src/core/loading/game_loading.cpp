@@ -1,0 +1,39 @@
+#include "core/loading/game_loading.h"
+
+#include "core/cast.h"
+#include "core/records/game_data.h"
+#include "core/scene_names.h"
+#include "platform/numbers.h"
+#include "platform/scene.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kCaption = 5;
+constexpr int kWhole = 100;
+
+}  // namespace
+
+GameLoadingController::GameLoadingController() : LoadingScreen("GameLoadingController") {
+  ShowTexts(kCaption);
+  Figure.SetSprite(FigureOf(GameData::Player.ThisPlayerRenWuType));
+}
+
+void GameLoadingController::Start() {
+  //CHANGEBGM
+  StartRoutine(StartLoading());
+}
+
+// The bar climbs one percent a frame, and never past the load.
+Routine GameLoadingController::StartLoading() {
+  const AsyncSceneLoad AO{std::string(kGameScene)};
+  for (int displayProgress = 0; displayProgress < kWhole;) {
+    const float progress = AO.Progress();
+    const int target = progress < AsyncSceneLoad::kReady ? TruncateToInt(progress * kWhole) : kWhole;
+    if (displayProgress < target) ShowProgress(++displayProgress, kWhole);
+    co_await NextFrame{};
+  }
+  AO.Activate();
+}
+
+}  // namespace oneroom

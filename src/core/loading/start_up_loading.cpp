@@ -1,0 +1,86 @@
+#include "core/loading/start_up_loading.h"
+
+#include <array>
+#include <string>
+
+#include "core/loading/word_filter.h"
+#include "core/scene_names.h"
+#include "core/settings/settings_data.h"
+#include "core/tables/game_config.h"
+#include "core/tables/images_data.h"
+#include "core/tables/localization_data.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kCaption = 1;
+
+struct FolderStep {
+  SpriteFolder* folder;
+  int units;
+  const char* log_label;
+};
+
+constexpr std::array<FolderStep, 8> kFolderSteps{{
+    {&ImagesData::FoodImageDic, 5, "FoodImageCount="},
+    {&ImagesData::KeChengImageDic, 20, "KeChengImageCount="},
+    {&ImagesData::BuffImageDic, 5, "BuffImageCount="},
+    {&ImagesData::RenWuImageDic, 15, "RenWuImageDic="},
+    {&ImagesData::HuiHuaJieGaoImageDic, 0, "HuiHuaJieGaoImageDic="},
+    {&ImagesData::YinYueJieGaoImageDic, 5, "YinYueJieGaoImageDic="},
+    {&ImagesData::ZhaoPianImageDic, 0, "ZhaoPianDic="},
+    {&ImagesData::JieJuImageDic, 15, "JieJuImageDic="},
+}};
+
+constexpr float kMinimumSeconds = 3;
+constexpr int kMinimumTimeUnits = 5;
+constexpr float kSecondsPerUnit = 0.08f;
+
+constexpr int ZongLiang = [] {
+  int units = kMinimumTimeUnits;
+  for (const FolderStep& step : kFolderSteps) units += step.units;
+  return units;
+}();
+
+}  // namespace
+
+LoadingManager::LoadingManager() : LoadingScreen("LoadingManager") {
+  Log("ReadSettings");
+  SettingsData::ReadOptions();
+  LocalizationData::GetAllText();
+  GameConfig::GetAllGameConfig();
+  ShowTexts(kCaption);
+}
+
+void LoadingManager::Start() {
+  After(kMinimumSeconds, [this] { JinDu += kMinimumTimeUnits; });
+  StartRoutine(LoadRes());
+  LinShiText.SetText(LoadText("GameConfig/ChangYongHanZi"));
+  LinShiText.SetShown(false);
+  SettingsData::SheZhiFenBianLv();
+  MinGanCiDuQu::GetInstance();
+}
+
+Routine LoadingManager::LoadRes() {
+  for (const FolderStep& step : kFolderSteps) {
+    step.folder->Load();
+    co_await NextFrame{};
+    JinDu += step.units;
+    co_await BaiFenShu();
+    Log(step.log_label + std::to_string(step.folder->size()));
+  }
+  //ACHIEVEMENTS
+  LoadScene(kMainMenuScene);
+}
+
+Routine LoadingManager::BaiFenShu() {
+  while (units_shown_ < JinDu) {
+    ShowProgress(++units_shown_, ZongLiang);
+    co_await Seconds{kSecondsPerUnit};
+  }
+}
+
+}  // namespace oneroom

@@ -1,0 +1,41 @@
+#include "core/scene_names.h"
+#include "frontend/new_run.h"
+#include "platform/frame.h"
+#include "platform/scene.h"
+#include "support/game_test.h"
+
+namespace oneroom {
+namespace {
+
+using LoadingScreens = GameTest;
+
+TEST_F(LoadingScreens, TheStartUpBarClimbsToTheEndBeforeTheMenuOpens) {
+  LoadScene(kLoadingScene);
+  game().WaitForScene(kLoadingScene);
+  const double start = Now();
+  int percent = 0;
+  for (; ActiveSceneName() == kLoadingScene; game().Wait(0.01)) {
+    const int shown = std::stoi(game().TextOf("BaiFenShuText"));
+    ASSERT_GE(shown, percent);
+    percent = shown;
+  }
+  EXPECT_EQ(percent, 100);
+  EXPECT_NEAR(Now() - start, 6, 0.6);
+}
+
+TEST_F(LoadingScreens, TheGameWaitsUntilItsSceneIsReady) {
+  struct SlowMachine : Host {
+    bool PrepareScene(std::string_view /*name*/) override { return ready; }
+    bool ready = false;
+  } machine;
+  StartNewRun(GameModes::PuTong, RenWuType::ZhaiNan);
+  game().Wait(10);
+  EXPECT_LT(std::stoi(game().TextOf("BaiFenShuText")), 90);
+
+  machine.ready = true;
+  game().Wait(2);
+  EXPECT_EQ(ActiveSceneName(), kGameScene);
+}
+
+}  // namespace
+}  // namespace oneroom

@@ -1,6 +1,7 @@
 #include "core/loading/game_loading.h"
 
 #include "core/cast.h"
+#include "core/music/music_player.h"
 #include "core/records/game_data.h"
 #include "core/scene_names.h"
 #include "platform/numbers.h"
@@ -20,7 +21,7 @@ GameLoadingController::GameLoadingController() : LoadingScreen("GameLoadingContr
 }
 
 void GameLoadingController::Start() {
-  //CHANGEBGM
+  BGMManager::GetInstance().ChangeBGM();
   StartRoutine(StartLoading());
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/achievements/achievements.h"
 #include "core/loading/word_filter.h"
+#include "core/music/music_player.h"
 #include "core/scene_names.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/game_config.h"
@@ -52,6 +54,7 @@ LoadingManager::LoadingManager() : LoadingScreen("LoadingManager") {
   SettingsData::ReadOptions();
   LocalizationData::GetAllText();
   GameConfig::GetAllGameConfig();
+  BGMManager::GetInstance().ChuShiHua();
   ShowTexts(kCaption);
 }
 
@@ -72,7 +75,8 @@ Routine LoadingManager::LoadRes() {
     co_await BaiFenShu();
     Log(step.log_label + std::to_string(step.folder->size()));
   }
-  //ACHIEVEMENTS
+  ChengJiuManager::GetInstance().ChuShiHua();
+  ChengJiuManager::GetInstance().LoadChengJiu();
   LoadScene(kMainMenuScene);
 }
 

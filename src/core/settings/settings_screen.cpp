@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music/music_player.h"
 #include "core/settings/settings_data.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
@@ -36,7 +37,7 @@ std::vector<std::string> ResolutionNames() {
 
 void ApplyVolumes() {
   SetMasterSoundVolume(SettingsData::SoundVolume);
-  //MUSICVOLUME
+  BGMManager::GetInstance().SourceInThis.SetVolume(SettingsData::MusicVolume);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music/music_player.h"
 #include "core/settings/settings_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/game_config.h"
@@ -67,7 +68,7 @@ MainMenuManager::MainMenuManager() : SceneObject("MainMenuManager") {
 }
 
 void MainMenuManager::Start() {
-  //CHANGEBGM
+  BGMManager::GetInstance().ChangeBGM();
   GengXinYuYanXianShi();
   After(kPrivacyNoticeDelay, [this] { DaKaiYinSiZhengCe(); });
 }
@@ -109,8 +110,9 @@ void MainMenuManager::DianJiGanXieMingDan() {
     return Thanks(heading) + "\n" + Fill(AllName(names), {{"[kg]", "      "}}) + "\n";
   };
   XinXiText.SetTone("");
-  ShowInformation(GanXieButton, "Icon/heart",
-                  thank(kThanksForLibraries, kLibraries) + thank(kThanksForFonts, kFonts) + "\n" + Thanks(kThanksToPlayer));
+  ShowInformation(
+      GanXieButton, "Icon/heart",
+      thank(kThanksForLibraries, kLibraries) + thank(kThanksForFonts, kFonts) + "\n" + Thanks(kThanksToPlayer));
 }
 
 void MainMenuManager::DianJiShiLingTiShi() {
@@ -143,7 +145,6 @@ void MainMenuManager::QieHuanYuYan() {
   if (ENToggle.on()) SettingsData::Language = SettingsData::kEnglish;
   LocalizationData::GetAllText();
   UpdateText();
-  //CHENGJIUREFRESH
   SettingController::GetInstance().SettingTextUptate();
 }
 

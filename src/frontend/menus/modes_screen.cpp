@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "core/achievements/achievements.h"
 #include "core/cast.h"
+#include "core/music/music_player.h"
 #include "core/records/game_data.h"
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
@@ -119,9 +121,7 @@ ModesManager::ModesManager()
   SecondPage.SetShown(false);
 }
 
-void ModesManager::Start() {
-  //CHANGEBGM
-}
+void ModesManager::Start() { BGMManager::GetInstance().ChangeBGM(); }
 
 void ModesManager::NewGame(GameModes mode) {
   GameData::ThisGameMode = mode;
@@ -138,7 +138,7 @@ void ModesManager::ShowBestRecords(const Mode& mode) {
   JiLuJieMian.Title.SetText(ModeUi(mode.records_title.value()));
   BestJiLuTextZu.Clear();
   for (const RenWuType character : RecordHolders(mode.mode)) {
-    BestJiLuTextZu.Add(character, 0.0f /*BEST*/);
+    BestJiLuTextZu.Add(character, ChengJiuManager::GetInstance().BestShouRu(mode.mode, character));
   }
   JiLuJieMian.OpenWithClick();
 }

@@ -1,11 +1,11 @@
 #include <random>
 
 #include "app/scenes.h"
+#include "core/about.h"
+#include "frontend/sign_in/gateway.h"
 #include "platform/qt/desktop.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "core/about.h"
-#include "frontend/sign_in/gateway.h"
 
 int main(int argc, char** argv) {
   oneroom::SeedRandom(std::random_device()());

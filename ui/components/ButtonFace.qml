@@ -48,7 +48,7 @@ Item {
 
             Image {
                 source: Theme.image("Ornament/glint")
-                sourceSize: Qt.size(Theme.px(36), Theme.px(36))
+                sourceSize { width: Theme.px(36); height: Theme.px(36) }
             }
         }
         Rectangle {

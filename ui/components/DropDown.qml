@@ -49,9 +49,12 @@ Rectangle {
         modal: true
         dim: false
         background: Card {}
-        contentItem: ScrollPage {
+        contentItem: Item {}
+
+        ScrollPage {
             id: page
 
+            anchors.fill: parent
             gutter: box.options.length > 6 ? Theme.gap : 0
             spacing: 0
 

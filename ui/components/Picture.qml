@@ -21,7 +21,7 @@ Item {
         width: Math.round(picture.width)
         height: Math.round(picture.height)
         source: width > 0 && height > 0 ? Theme.image(picture.sprite) : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize { width: image.width; height: image.height }
         fillMode: Image.PreserveAspectFit
     }
     TipArea { model: picture.model }

@@ -21,17 +21,24 @@ Item {
 
     function showEnd() {
         following = true
-        Qt.callLater(follow)
+        follow()
     }
 
     function follow() {
-        if (stickToEnd && following && !view.moving && !bar.pressed)
-            view.positionViewAtEnd()
+        if (stickToEnd && following)
+            settle.restart()
     }
 
     visible: model?.shown ?? true
     onModelChanged: showEnd()
 
+    // New rows have their heights only once they have been laid out.
+    Timer {
+        id: settle
+
+        interval: 1
+        onTriggered: if (list.following && !view.moving && !bar.pressed) view.positionViewAtEnd()
+    }
     ListView {
         id: view
 
@@ -52,8 +59,8 @@ Item {
 
         onMovementEnded: list.following = atYEnd
         onCountChanged: list.showEnd()
-        onContentHeightChanged: Qt.callLater(list.follow)
-        onHeightChanged: Qt.callLater(list.follow)
+        onContentHeightChanged: list.follow()
+        onHeightChanged: list.follow()
     }
     Item {
         id: emptySlot

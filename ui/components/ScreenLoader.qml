@@ -11,6 +11,7 @@ Item {
     // A screen that is not modal lets input through to what lies beneath it.
     property bool modal: true
     property bool rise: true
+    property bool fadeIn: true
     readonly property bool shown: model?.shown ?? false
     property real presence: shown ? 1 : 0
 
@@ -24,7 +25,7 @@ Item {
         id: fade
 
         NumberAnimation {
-            duration: fade.targetValue > 0 ? Theme.riseTime : Theme.leaveTime
+            duration: fade.targetValue === 0 ? Theme.leaveTime : screen.fadeIn ? Theme.riseTime : 0
             easing.type: Easing.OutCubic
         }
     }

@@ -66,7 +66,6 @@ Rectangle {
         onTapped: {
             input.forceActiveFocus()
             input.cursorPosition = input.positionAt(mouseX - input.x, input.height / 2)
-            Qt.inputMethod.show()
         }
     }
 }

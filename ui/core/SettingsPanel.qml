@@ -53,14 +53,17 @@ ScreenLoader {
                     centered: true
                 }
             }
-            PhotoFrame {
-                Layout.topMargin: Theme.margin
+            Item {
                 Layout.fillWidth: true
-                visible: screen.model.SaveTipsText.text === ""
-                sprite: "Scene/app-icon"
-                aspect: 1
+                Layout.fillHeight: true
+
+                Icon {
+                    anchors.centerIn: parent
+                    visible: screen.model.SaveTipsText.text === ""
+                    sprite: "Scene/app-icon"
+                    size: 320
+                }
             }
-            Item { Layout.fillHeight: true }
             Button { Layout.fillWidth: true; model: screen.model.BackToModesButton; icon: "calendar" }
             Button { Layout.fillWidth: true; model: screen.model.BackToMainMenuButton; icon: "home" }
             Button { Layout.fillWidth: true; model: screen.model.TuiChuYouXiButton; icon: "quit" }

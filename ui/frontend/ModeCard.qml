@@ -16,22 +16,34 @@ RowCard {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.px(248)
+            Layout.fillHeight: true
             radius: Theme.px(18)
             color: card.tints[card.model.name] ?? Theme.sand
 
             Rectangle {
-                anchors.centerIn: parent
-                width: Theme.px(216)
+                id: disc
+
+                anchors { centerIn: parent; verticalCenterOffset: -Theme.px(28) }
+                width: Theme.px(264)
                 height: width
                 radius: width / 2
                 color: Theme.gloss
             }
-            Icon { anchors.centerIn: parent; model: card.model.Image; size: 176 }
+            Icon { anchors.centerIn: disc; model: card.model.Image; size: 208 }
+            Button {
+                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.px(12) }
+                width: Theme.px(152)
+                model: card.model.ZuiHaoJiLuButton
+                textSize: 26
+            }
         }
         Label { Layout.fillWidth: true; model: card.model.ModeText; kind: "heading"; centered: true }
-        Label { Layout.fillWidth: true; Layout.fillHeight: true; model: card.model.MiaoShuText; wrap: true }
-        Button { Layout.fillWidth: true; model: card.model.JiXuButton; kind: "primary"; icon: "save" }
+        Label {
+            Layout.fillWidth: true
+            Layout.minimumHeight: Theme.px(132)
+            model: card.model.MiaoShuText
+            wrap: true
+        }
         RowLayout {
             spacing: Theme.px(12)
 
@@ -40,7 +52,7 @@ RowCard {
                 model: card.model.NewGameButton
                 kind: card.model.JiXuButton.shown ? "secondary" : "primary"
             }
-            Button { model: card.model.ZuiHaoJiLuButton; textSize: 28 }
+            Button { Layout.fillWidth: true; model: card.model.JiXuButton; kind: "primary" }
         }
     }
 }

@@ -5,7 +5,7 @@ import "../components"
 ScreenLoader {
     id: screen
 
-    rise: false
+    fadeIn: false
 
     Dialog {
         model: screen.model

@@ -41,7 +41,8 @@ std::filesystem::path OptionsPath() { return GameData::YiDongDuanCunDangWenJianJ
 int SystemLanguage() {
   const std::string locale = Host::Current().SystemLanguage();
   constexpr std::array kTraditional{"zh_TW", "zh_HK", "zh_MO", "zh_Hant"};
-  const bool traditional = std::ranges::any_of(kTraditional, [&](const char* name) { return locale.starts_with(name); });
+  const bool traditional =
+      std::ranges::any_of(kTraditional, [&](const char* name) { return locale.starts_with(name); });
   return traditional ? SettingsData::kTraditionalChinese : SettingsData::kSimplifiedChinese;
 }
 

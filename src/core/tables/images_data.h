@@ -7,7 +7,7 @@ namespace oneroom {
 // The pictures that the tables name, listed by the start-up screen.
 struct ImagesData {
   static inline SpriteFolder FoodImageDic{"Food"};
-  static inline SpriteFolder KeChengImageDic{"KeCheng"};            // courses
+  static inline SpriteFolder KeChengImageDic{"KeCheng"};  // courses
   static inline SpriteFolder BuffImageDic{"Buff"};
   static inline SpriteFolder RenWuImageDic{"RenWu"};                // portraits
   static inline SpriteFolder HuiHuaJieGaoImageDic{"HuiHuaJieGao"};  // painting commissions

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/scene_names.h"
 #include "frontend/new_run.h"
 #include "platform/frame.h"
@@ -21,6 +23,13 @@ TEST_F(LoadingScreens, TheStartUpBarClimbsToTheEndBeforeTheMenuOpens) {
   }
   EXPECT_EQ(percent, 100);
   EXPECT_NEAR(Now() - start, 6, 0.6);
+}
+
+TEST_F(LoadingScreens, BestIncomesOnFileAreReadBeforeTheMenuOpens) {
+  std::filesystem::create_directories(data_folder / "Save");
+  std::ofstream(data_folder / "Save/ChengJiu.sav") << R"({"RenWu2LongTimeModeBestShouRu": 1234.5})";
+  Restart();
+  Play("tap StartButton\ntap LongTime/ZuiHaoJiLuButton\nexpect BestJiLuTextZu 沈律：1234.50");
 }
 
 TEST_F(LoadingScreens, TheGameWaitsUntilItsSceneIsReady) {

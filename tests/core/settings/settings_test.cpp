@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/music/music_player.h"
 #include "core/settings/settings_data.h"
 #include "support/game_test.h"
 
@@ -37,12 +38,14 @@ TEST_F(Settings, ChangesSurviveARestartAndTakeEffect) {
   EXPECT_EQ(machine.width, 1600);
 
   machine.width = 0;
+  BGMManager::GetInstance().SourceInThis.SetVolume(1);
   SettingsData::SoundVolume = SettingsData::MusicVolume = 1;
   SettingsData::isTiaoGuoDongHua = false;
   Restart();
   Play("wait 1\nabsent YinSiJieMian\ntap SheZhiButton");
   EXPECT_EQ(machine.last_volume, 0.25f);
   EXPECT_EQ(game().Find("MusicSlider").state().value, 0.5f);
+  EXPECT_EQ(BGMManager::GetInstance().SourceInThis.volume(), 0.5f);
   EXPECT_TRUE(SettingsData::isTiaoGuoDongHua);
   EXPECT_EQ(machine.width, 1600);
 }

@@ -1,21 +1,24 @@
-// ROOM #include "core/apartment/status_display.h"
+#include "core/apartment/status_display.h"
 #include "core/clock/buffs.h"
 #include "core/feed/feed.h"
 #include "core/hooks.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "services/food/fridge_screen.h"
+#include "services/food/takeout_menu.h"
+#include "services/food/takeout_screen.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kGameContestOpens = 4014;  // in Game_HuoDong
+constexpr int kTakeoutIsHalfPrice = 410;  // in Game_Text
+constexpr int kGameContestOpens = 4014;   // in Game_HuoDong
 
 void RenewFood(int days) {
-  // TODO(room): WaiMaiManager::SuiJiWaiMai, DingGouWaiMaiController::ZhuangRuWaiMai
-
+  WaiMaiManager::SuiJiWaiMai();
+  DingGouWaiMaiController::GetInstance().ZhuangRuWaiMai();
   GameData::ChangJing.BingXiangFoodBaoZhiQiJianShao(days);
-
-  // TODO(room): DaKaiBingXiangController::XianShiXinXiGengXin, UpdateDuiLieXinXi
+  DaKaiBingXiangController::GetInstance().XianShiXinXiGengXin();
 }
 
 void RunCareers([[maybe_unused]] int days) {
@@ -54,7 +57,7 @@ void RunStory() {
 }
 
 void AnnounceTakeoutDiscount() {
-  // TODO(room): on WaiMaiManager::Day1 and Day2, PostToFeed(GameText(410))
+  if (WaiMaiManager::IsHalfPriceDay(GameData::ChangJing.Day())) PostToFeed(GameText(kTakeoutIsHalfPrice));
 }
 
 // It is held in the second and the fourth month.
@@ -79,7 +82,7 @@ void hooks::DrawTrends() {
 }
 
 void hooks::DayChanged(int days) {
-  // ROOM GameTextManager::GetInstance().BigTimeUpdate();
+  GameTextManager::GetInstance().BigTimeUpdate();
   RenewFood(days);
   RunCareers(days);
   RunStory();

@@ -2,12 +2,15 @@
 
 #include "core/records/game_data.h"
 #include "services/courses/course_catalogue.h"
+#include "services/food/fridge_screen.h"
+#include "services/food/takeout_menu.h"
+#include "services/food/takeout_screen.h"
 
 namespace oneroom::hooks {
 
 // Later steps read what earlier ones drew.
 void PreRoll() {
-  // TODO(services): WaiMaiManager::SuiJiWaiMai
+  WaiMaiManager::SuiJiWaiMai();
 
   KeChengManager::ChuShiHuaWangKeList();
 
@@ -31,11 +34,12 @@ void PreRoll() {
 }
 
 void CashChanged() {
-  // TODO(room): DingGouWaiMaiController::WaiMaiXianJinXianShiGengXin, DaKaiBingXiangController::BingXiangXianJinGengXin
+  DingGouWaiMaiController::GetInstance().WaiMaiXianJinXianShiGengXin();
+  DaKaiBingXiangController::GetInstance().BingXiangXianJinGengXin();
 }
 
 void EatAfterAction() {
-  // TODO(room): DaKaiBingXiangController::ZiDongShiYong
+  DaKaiBingXiangController::GetInstance().ZiDongShiYong();
 
   // TODO(ends): TaoCanJiHua
 }

@@ -1,5 +1,5 @@
-// ROOM #include "core/apartment/status_display.h"
-// ROOM #include "core/apartment/seasons.h"
+#include "core/apartment/seasons.h"
+#include "core/apartment/status_display.h"
 #include "core/clock/clock.h"
 #include "core/feed/feed.h"
 #include "core/hooks.h"
@@ -30,7 +30,7 @@ void OpenContests() {
 void AnnounceRent() {
   if (GameData::ThisGameMode != GameModes::LongTime && GameData::ThisGameMode != GameModes::KunNan) return;
   PostToFeed(GameText(kRentHasRisen));
-  // ROOM GameTextManager::GetInstance().FangZuUpdate();
+  GameTextManager::GetInstance().FangZuUpdate();
 }
 
 void DrawTravelDiscounts() {
@@ -76,7 +76,7 @@ void KeepCalendar() {
 void TurnDayAndNight() {
   const PlayerZhuangTai state = GameData::Player.DangQianZhuangTai;
   if (!SettingsData::isTiaoGuoDongHua || state == PlayerZhuangTai::LvYou || state == PlayerZhuangTai::TimeTiaoYue) {
-    // ROOM SiJiBianHuanController::GetInstance().SiJiBianHuanMin();
+    SiJiBianHuanController::GetInstance().SiJiBianHuanMin();
   }
 }
 

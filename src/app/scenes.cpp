@@ -1,6 +1,12 @@
 #include "app/scenes.h"
 
 #include "core/actions/action_driver.h"
+#include "core/apartment/buff_bar.h"
+#include "core/apartment/dock.h"
+#include "core/apartment/furniture.h"
+#include "core/apartment/money_sound.h"
+#include "core/apartment/seasons.h"
+#include "core/apartment/status_display.h"
 #include "core/feed/feed.h"
 #include "core/game_over/game_over.h"
 #include "core/loading/game_loading.h"
@@ -9,11 +15,14 @@
 #include "core/panels/prompt.h"
 #include "core/save/save_screen.h"
 #include "core/settings/settings_screen.h"
+#include "core/tooltips/tips.h"
 #include "frontend/menus/character_screen.h"
 #include "frontend/menus/main_menu.h"
 #include "frontend/menus/modes_prompt.h"
 #include "frontend/menus/modes_screen.h"
 #include "frontend/sign_in/sign_in_screen.h"
+#include "services/food/fridge_screen.h"
+#include "services/food/takeout_screen.h"
 
 namespace oneroom {
 namespace {
@@ -24,6 +33,15 @@ void BuildGameScene(Scene& scene) {
   scene.Add<SettingController>();
   scene.Add<GameTiShiController>();
   scene.Add<XiaoXiController>();
+  scene.Add<TipsController>();
+  scene.Add<MoneySound>();
+  scene.Add<SiJiBianHuanController>();
+  scene.Add<GameTextManager>();
+  scene.Add<BuffController>();
+  scene.Add<JiaJuPfbController>();
+  scene.Add<DockController>();
+  scene.Add<DingGouWaiMaiController>();
+  scene.Add<DaKaiBingXiangController>();
   scene.Add<XingDongController>();
   scene.Add<SaveController>();
   scene.Add<GameToEndController>();

@@ -1,5 +1,8 @@
 import QtQuick
+import "../components"
 import "../core"
+import "../core/apartment"
+import "../services/food"
 
 // The room, the display over it, and every screen that can open above them. Screens stack by their own order.
 Item {
@@ -7,6 +10,23 @@ Item {
 
     property var model
 
+    Room {
+        furniture: scene.model.JiaJuPfbController
+        seasons: scene.model.SiJiBianHuanController
+        figureShown: !scene.model.XingDongController.XingDongHeiDi.shown
+    }
+    Hud {
+        status: scene.model.GameTextManager
+        buffs: scene.model.BuffController
+        feed: scene.model.XiaoXiController
+        dock: scene.model.DockController
+    }
+    FurnitureMenus { model: scene.model.JiaJuPfbController }
+    Tooltip { model: scene.model.TipsController.TipsText }
+    Tooltip { model: scene.model.TipsController.BigTipsText; widest: Theme.px(880) }
+
+    Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang }
+    Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian }
     SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
     ActionCover { model: scene.model.XingDongController.XingDongHeiDi }

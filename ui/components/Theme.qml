@@ -20,6 +20,9 @@ QtObject {
     readonly property color track: "#E9D7B8"
     readonly property color thumb: "#C9A577"
     readonly property color feed: "#E03A241D"
+    readonly property color feedText: "#E3CFB4"
+    readonly property color feedEdge: "#A57B5A"
+    readonly property color feedTrack: "#26FFFFFF"
     readonly property color dimmer: "#A82A1A22"
     readonly property color shadow: "#591C0F0C"
     readonly property color shade: "#1A4A2F27"
@@ -63,6 +66,10 @@ QtObject {
     readonly property color wall: "#F6D9AA"
     readonly property color wood: "#C98D56"
     readonly property color night: "#2F2B4F"
+    // The tints over the room: by day in each season, and by night.
+    readonly property var daylights: ["transparent", "#0FFFF3C4", "#14F0904F", "#1FA9BED8"]
+    readonly property color nightlight: "#592F2B4F"
+    readonly property color clockRunning: "#A8F58C"
 
     readonly property string handFont: "LXGW WenKai"
     readonly property string plainFont: "Noto Sans CJK SC"

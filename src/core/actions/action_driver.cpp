@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-// ROOM #include "core/apartment/status_display.h"
-// ROOM #include "core/apartment/buff_bar.h"
-// ROOM #include "core/apartment/furniture.h"
-// ROOM #include "core/apartment/seasons.h"
+#include "core/apartment/buff_bar.h"
+#include "core/apartment/furniture.h"
+#include "core/apartment/seasons.h"
+#include "core/apartment/status_display.h"
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
 #include "core/hooks.h"
@@ -106,7 +106,7 @@ Routine XingDongController::RunSubSteps(const Action& action) {
 
 // Covers the screen, with nothing on the cover yet.
 void XingDongController::DaKaiHeiDi() {
-  // ROOM JiaJuPfbController::GetInstance().GuanBiAllUI();
+  JiaJuPfbController::GetInstance().GuanBiAllUI();
   XingDongJieMian.SetShown(false);
   XingDongHeiDi.Show();
 }
@@ -120,17 +120,17 @@ void XingDongController::XianShiDongHua(DongHuaType animation) {
   }
   DuTiao.SetFill(0);
   XingDongJieMian.SetShown(true);
-  // ROOM GameTextManager::GetInstance().ShowClockRunning(true);
+  GameTextManager::GetInstance().ShowClockRunning(true);
 }
 
 // The end of every action.
 void XingDongController::ZheDangOver() {
-  // ROOM BuffController::GetInstance().UpdateTouXiang();
-  // ROOM GameTextManager::GetInstance().ShowClockRunning(false);
+  BuffController::GetInstance().UpdateTouXiang();
+  GameTextManager::GetInstance().ShowClockRunning(false);
   GameData::Player.DangQianZhuangTai = PlayerZhuangTai::PuTong;
   hooks::EatAfterAction();
   GameData::ChangJing.BuffGengGai(0);
-  // ROOM if (SettingsData::isTiaoGuoDongHua) SiJiBianHuanController::GetInstance().SiJiBianHuanLiJi();
+  if (SettingsData::isTiaoGuoDongHua) SiJiBianHuanController::GetInstance().SiJiBianHuanLiJi();
   XingDongHeiDi.Hide();
   if (FallsAsleep()) ShuiJiaoZhiTiLiMan();
 }

@@ -1,6 +1,6 @@
 #include "core/records/attribute_gains.h"
 
-// ROOM #include "core/apartment/status_display.h"
+#include "core/apartment/status_display.h"
 #include "core/records/game_data.h"
 
 namespace oneroom {
@@ -8,7 +8,7 @@ namespace oneroom {
 void TiGaoShuXing::ZengJiaTGSX() {
   for (const Attribute attribute : kAllAttributes)
     GameData::Player.Bonus(attribute) += static_cast<float>(Of(attribute));
-  // ROOM if (GameTextManager* status = GameTextManager::Find()) status->TiShengShuXingUpdate();
+  if (GameTextManager* status = GameTextManager::Find()) status->TiShengShuXingUpdate();
 }
 
 }  // namespace oneroom

@@ -1,6 +1,6 @@
 #include "core/clock/buffs.h"
 
-// ROOM #include "core/apartment/buff_bar.h"
+#include "core/apartment/buff_bar.h"
 #include "core/records/game_data.h"
 
 namespace oneroom {
@@ -14,7 +14,7 @@ bool AddBuff(BuffType type) {
   PlayerData& player = GameData::Player;
   if (player.HasBuff(type)) return false;
   player.PlayerBuffList.push_back(PlayerData::GetBuffConfig(type));
-  // ROOM if (BuffController* bar = BuffController::Find()) bar->ZengJiaBuff();
+  if (BuffController* bar = BuffController::Find()) bar->ZengJiaBuff();
   return true;
 }
 
@@ -29,7 +29,7 @@ void RenewBuff(BuffType type) {
 void RemoveBuffs(BuffType type) {
   const auto is_of_type = [type](const auto& buff) { return buff->TypeName == type; };
   if (std::erase_if(GameData::Player.PlayerBuffList, is_of_type) == 0) return;
-  // ROOM if (BuffController* bar = BuffController::Find()) bar->JianShaoBuff();
+  if (BuffController* bar = BuffController::Find()) bar->JianShaoBuff();
 }
 
 void UpdateSeasonBuff() {

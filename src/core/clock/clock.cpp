@@ -2,8 +2,8 @@
 
 #include <utility>
 
-// ROOM #include "core/apartment/status_display.h"
-// ROOM #include "core/apartment/buff_bar.h"
+#include "core/apartment/buff_bar.h"
+#include "core/apartment/status_display.h"
 #include "core/game_over/game_over.h"
 #include "core/hooks.h"
 #include "core/records/game_data.h"
@@ -13,13 +13,13 @@ namespace oneroom {
 namespace {
 
 void ShowTimePassed() {
-  // ROOM GameTextManager& status = GameTextManager::GetInstance();
-  // ROOM status.SmallTimeUpdate();
-  // ROOM status.ZuoShangUpdate();
-  // ROOM status.TiShengShuXingUpdate();
-  // ROOM status.DianFeiUpdate();
-  // ROOM status.ShuiFeiUpdate();
-  // ROOM BuffController::GetInstance().UpdateTouXiang();
+  GameTextManager& status = GameTextManager::GetInstance();
+  status.SmallTimeUpdate();
+  status.ZuoShangUpdate();
+  status.TiShengShuXingUpdate();
+  status.DianFeiUpdate();
+  status.ShuiFeiUpdate();
+  BuffController::GetInstance().UpdateTouXiang();
 }
 
 }  // namespace

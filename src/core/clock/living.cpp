@@ -1,6 +1,6 @@
 #include <array>
 
-// ROOM #include "core/apartment/status_display.h"
+#include "core/apartment/status_display.h"
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/records/game_data.h"
@@ -112,7 +112,7 @@ void LiveOneMinute() {
 
 void FlushToilet() {
   GameData::ChangJing.ShuiFei += GameData::ChangJing.ToiletShuiFei();
-  // ROOM if (GameTextManager* status = GameTextManager::Find()) status->ShuiFeiUpdate();
+  if (GameTextManager* status = GameTextManager::Find()) status->ShuiFeiUpdate();
 }
 
 }  // namespace oneroom

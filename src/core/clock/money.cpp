@@ -1,7 +1,7 @@
 #include <utility>
 
-// ROOM #include "core/apartment/status_display.h"
-// ROOM #include "core/apartment/money_sound.h"
+#include "core/apartment/money_sound.h"
+#include "core/apartment/status_display.h"
 #include "core/feed/feed.h"
 #include "core/game_over/game_over.h"
 #include "core/hooks.h"
@@ -20,9 +20,9 @@ constexpr int kBillsPaid = 405;  // in Game_Text
 void ChangJingData::SetMoney(float value) {
   const float spent = std::exchange(money, value) - value;
   if (!InGameScene()) return;
-  // ROOM GameTextManager::GetInstance().XianJinUpdate();
+  GameTextManager::GetInstance().XianJinUpdate();
   hooks::CashChanged();
-  // ROOM MoneySound::GetInstance().PlayMoneySound();
+  MoneySound::GetInstance().PlayMoneySound();
   if (spent > 0) GameData::TongJi.ZongZhiChu += spent;
   if (money < 0) GameToEndController::GetInstance().DaKaiToEnd();
 }

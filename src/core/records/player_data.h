@@ -37,6 +37,7 @@ class PlayerData {
   static constexpr int HuiHuaWorkMaxNum = 5, XieZuoWorkMaxNum = 5, YinYueWorkMaxNum = 5, BianChengWorkMaxNum = 5;
 
   static constexpr int XieZuoXiaoShuoWanJieMinNum = 10;                   // chapters a novel needs to be finished
+  static constexpr int WanJieManHuaMinZhangJieNum = 5;                    // and a comic
   static constexpr float YueDuLiangZhuanRenQiChangLiang = 2000;           // readers for a point of popularity
   static constexpr float MianFeiYueDuLiangBiShouFeiYueDuLiangBeiShu = 5;  // free readers for each paying one
   static constexpr float ShouFeiYueDuLiangZhuanXiaoLiang = 120;           // paying readers for each copy sold

@@ -38,9 +38,11 @@ bool TakesInput(const Element& element) {
          kind == Kind::kInputField;
 }
 
-// A scene that is about to be left takes no more input.
+// A scene that is about to be left takes no more input. A pop-up menu covers nothing.
 bool Uncovered(const Element& element) {
-  return !IsSceneRequested() && element.InSight() && ScreenOf(&element) == Screen::Top();
+  if (IsSceneRequested() || !element.InSight()) return false;
+  const Screen* top = Screen::Top();
+  return top == nullptr || top->layer() == Layer::kMenu || ScreenOf(&element) == top;
 }
 
 bool Reachable(const Element& element) { return element.enabled() && Uncovered(element); }

@@ -12,7 +12,7 @@ namespace oneroom::ui {
 enum class Layer { kMenu, kPanel, kDialog, kCover, kTop };
 
 // A part of the scene that shows and hides as a whole. It starts hidden. While it is the top one, nothing
-// outside it can be touched.
+// outside it can be touched, unless it is only a menu.
 class Screen : public Element {
  public:
   Screen(Element* parent, std::string name, Layer layer = Layer::kPanel);

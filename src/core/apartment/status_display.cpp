@@ -1,0 +1,89 @@
+#include "core/apartment/status_display.h"
+
+#include <array>
+
+#include "core/records/effect_texts.h"
+#include "core/records/game_data.h"
+#include "core/settings/settings_data.h"
+#include "core/tables/localization_data.h"
+#include "platform/numbers.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kCash = 5;
+constexpr int kElectricity = 20000;
+constexpr int kWater = 20001;
+constexpr int kBroadband = 20002;
+constexpr int kRent = 20003;
+
+constexpr float kLowNeed = 25;  // below it the number is a warning
+
+constexpr std::array kNeedNames = {"XinQing", "TiLi", "BaoShi", "QingJie", "RuCe", "JianKang"};
+constexpr std::array kAttributeNames = {"RenQi", "ChuangYi", "BianCheng", "MeiShu", "XieZuo", "YinYue"};
+constexpr std::array kSeasonIcons = {"Icon/spring", "Icon/summer", "Icon/autumn", "Icon/winter"};
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+GameTextManager::Reading::Reading(ui::Element* parent, const std::string& name, std::string_view label,
+                                  std::string_view suffix)
+    : Label(parent, name + "Label", label), Value(parent, name + std::string(suffix)) {}
+
+GameTextManager::Gauge::Gauge(ui::Element* parent, const std::string& name, std::string_view label)
+    : Reading(parent, name, label, "NumText"), Tiao(parent, name + "Tiao") {}
+
+GameTextManager::GameTextManager()
+    : Controller("GameTextManager"),
+      DianFei(this, "DianFei", GameUi(kElectricity)),
+      ShuiFei(this, "ShuiFei", GameUi(kWater)),
+      WangFei(this, "WangFei", GameUi(kBroadband)),
+      FangZu(this, "FangZu", GameUi(kRent)),
+      XianJin(this, "XianJin", GameUi(kCash)) {
+  for (const Need need : kAllNeeds) need_gauges_.emplace_back(this, kNeedNames[IndexOf(need)], NameOf(need));
+  for (const Attribute attribute : kAllAttributes) {
+    attribute_readings_.emplace_back(this, kAttributeNames[IndexOf(attribute)], NameOf(attribute), "NumText");
+  }
+  for (Deferred* block : {&needs_, &attributes_, &date_, &clock_, &bills_, &cash_}) block->Request();
+}
+
+// The layout eases each bar to its new fill.
+void GameTextManager::WriteNeeds() {
+  for (const Need need : kAllNeeds) {
+    const float value = GameData::Player.NeedValue(need);
+    Gauge& gauge = need_gauges_[IndexOf(need)];
+    gauge.Value.SetText(Fixed(value, 1));
+    gauge.Value.SetTone(value < kLowNeed ? "warning" : "");
+    gauge.Tiao.SetFill(value / 100);
+  }
+}
+
+void GameTextManager::WriteAttributes() {
+  for (const Attribute attribute : kAllAttributes) {
+    attribute_readings_[IndexOf(attribute)].Value.SetText(std::to_string(GameData::Player.Total(attribute)));
+  }
+}
+
+void GameTextManager::WriteDate() {
+  const ChangJingData& calendar = GameData::ChangJing;
+  NianYueRiText.SetText(ChangJingData::DateText(calendar.DayNum(), SettingsData::IsChinese()));
+  JiJieTuBiaoImg.SetSprite(kSeasonIcons[static_cast<std::size_t>(calendar.Month() - 1)]);
+}
+
+void GameTextManager::WriteClock() {
+  ShiFenText.SetText(TwoDigits(GameData::ChangJing.Hour()) + ":" + TwoDigits(GameData::ChangJing.Minute()));
+}
+
+void GameTextManager::WriteBills() {
+  const ChangJingData& apartment = GameData::ChangJing;
+  DianFei.Value.SetText(Fixed(apartment.DianFei, 2));
+  ShuiFei.Value.SetText(Fixed(apartment.ShuiFei, 2));
+  WangFei.Value.SetText(std::to_string(apartment.BroadbandFeiMonth()));
+  FangZu.Value.SetText(std::to_string(apartment.HouseRent()));
+}
+
+void GameTextManager::WriteCash() { XianJin.Value.SetText(Fixed(GameData::ChangJing.Money(), 2)); }
+
+}  // namespace oneroom

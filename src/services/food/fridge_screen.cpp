@@ -1,0 +1,136 @@
+#include "services/food/fridge_screen.h"
+
+#include "core/apartment/status_display.h"
+#include "core/panels/prompt.h"
+#include "core/records/game_data.h"
+#include "core/sounds.h"
+#include "core/tables/localization_data.h"
+#include "platform/numbers.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "services/food/eating.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kEnqueue = 2005;
+constexpr int kDequeue = 2006;
+constexpr int kAboutQueue = 2007;
+constexpr int kAboutSetting = 2008;
+constexpr int kTitle = 20120;
+constexpr int kEmptyShelf = 20121;
+constexpr int kHint = 20122;
+constexpr int kEat = 20123;
+constexpr int kThrowAway = 20124;
+constexpr int kQueueTitle = 20125;
+
+constexpr int kTooFull = 104;  // Game_Text
+
+std::vector<std::string> SatietyOptions() {
+  std::vector<std::string> options;
+  for (int satiety = 0; satiety <= 100; satiety += kSatietyPerSetting) options.push_back(std::to_string(satiety));
+  return options;
+}
+
+void ShowMealOnStatusDisplay() {
+  GameTextManager::GetInstance().ZuoShangUpdate();
+  GameTextManager::GetInstance().TiShengShuXingUpdate();
+}
+
+}  // namespace
+
+DaKaiBingXiangController::FoodDuiLieCellController::FoodDuiLieCellController(DaKaiBingXiangController& fridge,
+                                                                             int index)
+    : ShanChuButton(this, "ShanChuButton", [&fridge, index] {
+        PlaySound(kClickSound);
+        TakeOutOfQueue(index);
+        fridge.RedrawAll();
+      }) {
+  if (const auto food = GetFoodDataByIndex(index)) Draw(*food);
+}
+
+DaKaiBingXiangController::DaKaiBingXiangController()
+    : FoodScreen("DaKaiBingXiangController", "DaKaiBingXiang", {kTitle, kEmptyShelf, kHint}),
+      ShiYongButton(&JieMian, "ShiYongButton", GameUi(kEat), [this] { ShiYongFood(); }),
+      DiuQiButton(&JieMian, "DiuQiButton", GameUi(kThrowAway), [this] { DiuQiFood(); }),
+      DuiLieTitle(&JieMian, "DuiLieTitle", GameUi(kQueueTitle)),
+      MiaoShuText(&JieMian, "MiaoShuText", GameUi(kAboutQueue)),
+      BaoShiText(&JieMian, "BaoShiText", Fill(GameUi(kAboutSetting), {{"[hc]", "\n"}})),
+      BaoShiDD(&JieMian, "BaoShiDD", SatietyOptions(),
+               [this] { GameData::ChangJing.BaoShiSheZhiIndex = BaoShiDD.index(); }) {
+  JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
+}
+
+void DaKaiBingXiangController::DaKaiJieMian_Qian() {
+  BaoShiDD.SetIndex(GameData::ChangJing.BaoShiSheZhiIndex);
+  BuildPages();
+  ZhuangRuJinShiDuiLie();
+}
+
+void DaKaiBingXiangController::XianShiXinXiGengXin() {
+  if (JieMian.shown()) RedrawAll();
+}
+
+void DaKaiBingXiangController::BingXiangXianJinGengXin() {
+  if (JieMian.shown()) WriteCash();
+}
+
+void DaKaiBingXiangController::ZiDongShiYong() {
+  if (!IsTimeToEat()) return;
+  EatFromQueue();
+  ShowMealOnStatusDisplay();
+  if (JieMian.shown()) DaKaiJieMian_Qian();
+}
+
+const SharedList<FoodData>& DaKaiBingXiangController::Foods(FoodType type) const {
+  return GameData::ChangJing.BingXiangList(type);
+}
+
+void DaKaiBingXiangController::Describe(const FoodData* food) {
+  DuiLieButton.SetShown(food != nullptr);
+  if (food != nullptr) DuiLieButton.SetText(GameUi(IsQueued(*food) ? kDequeue : kEnqueue));
+}
+
+void DaKaiBingXiangController::ShiYongFood() {
+  const auto food = Selected();
+  if (!food) return;
+  if (IsTooFullFor(*food)) return ShowNotice(Fill(GameText(kTooFull), {{"*", Shortest(BaoShiXianZhi)}}));
+  EatFromFridge(*food);
+  RemoveCell(*food);
+  ZhuangRuJinShiDuiLie();
+  ShowMealOnStatusDisplay();
+}
+
+void DaKaiBingXiangController::DiuQiFood() {
+  const auto food = Selected();
+  if (!food) return;
+  TakeOutOfFridge(*food);
+  RemoveCell(*food);
+  ZhuangRuJinShiDuiLie();
+  PlaySound(kBinSound);
+}
+
+void DaKaiBingXiangController::JiaRuJinShiDuiLie() {
+  PlaySound(kClickSound);
+  const auto food = Selected();
+  if (!food) return;
+  if (IsQueued(*food)) {
+    TakeOutOfQueue(food->FoodWeiYiIndex);
+  } else {
+    GameData::ChangJing.FoodJinShiDuiLieList.push_back(food->FoodWeiYiIndex);
+  }
+  RedrawAll();
+}
+
+void DaKaiBingXiangController::ZhuangRuJinShiDuiLie() {
+  DuiLieContent.Clear();
+  for (const int index : GameData::ChangJing.FoodJinShiDuiLieList) DuiLieContent.Add(*this, index);
+}
+
+void DaKaiBingXiangController::RedrawAll() {
+  ZhuangRuJinShiDuiLie();
+  RedrawCells();
+}
+
+}  // namespace oneroom

@@ -1,0 +1,34 @@
+import QtQuick
+import "../components"
+
+// A text on a card above the pointer and to its right, or on the other side where the window ends.
+Card {
+    id: tip
+
+    property int widest: Theme.px(560)
+    property point spot
+    readonly property string text: model.text
+
+    function place(wanted: real, size: real, limit: real): int {
+        return Math.max(Theme.gapSmall, Math.min(limit - size - Theme.gap, wanted))
+    }
+
+    x: place(spot.x + width + Theme.gap > parent.width ? spot.x - width : spot.x, width, parent.width)
+    y: place(spot.y < height + Theme.margin ? spot.y + Theme.margin : spot.y - height - Theme.margin, height, parent.height)
+    z: 10000
+    width: words.width + 2 * Theme.padding
+    height: words.height + 2 * Theme.gap
+    radius: Theme.radiusRow
+    onVisibleChanged: spot = Theme.pointer
+    onTextChanged: spot = Theme.pointer
+
+    Label {
+        id: words
+
+        x: Theme.padding
+        y: Theme.gap
+        width: Math.min(Math.ceil(implicitWidth), tip.widest - 2 * x)
+        model: tip.model
+        wrap: true
+    }
+}

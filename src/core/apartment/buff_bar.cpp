@@ -2,10 +2,11 @@
 
 #include <utility>
 
-#include "core/apartment/portraits.h"
+#include "core/cast.h"
 #include "core/clock/buffs.h"
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
+#include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/text.h"
 
@@ -14,13 +15,14 @@ namespace {
 
 constexpr int kHighlight = 903;  // Game_UI
 
-Expression CurrentExpression() {
+// What the name of the portrait ends in: ill, unhappy, smiling, or nothing.
+const char* Expression() {
   using enum BuffType;
   const auto holds = [](auto... types) { return (GameData::Player.HasBuff(types) || ...); };
-  if (IsIll()) return Expression::kIll;
-  if (holds(JiE, XiangShangCeSuo, XinQingDiLuo, EMeng, Kun, ZangXiXi)) return Expression::kUnhappy;
-  if (holds(ZiRun, MeiMeng, YuYue, ChiBaoHeZu)) return Expression::kHappy;
-  return Expression::kNeutral;
+  if (IsIll()) return "Bing";
+  if (holds(JiE, XiangShangCeSuo, XinQingDiLuo, EMeng, Kun, ZangXiXi)) return "BuKaiXin";
+  if (holds(ZiRun, MeiMeng, YuYue, ChiBaoHeZu)) return "Xiao";
+  return "";
 }
 
 std::string DescriptionOf(const Buff& buff) {
@@ -50,14 +52,14 @@ BuffController::BuffCellController::BuffCellController(BuffController& bar, std:
     : Row(std::to_string(buff->ID)),
       DataInThis(std::move(buff)),
       ImageInThis(this, "ImageInThis", [this, &bar] { bar.Enter(*DataInThis); }) {
-  ImageInThis.SetSprite("Buff/" + GameConfig::BuffConfig.GetDataByIdAndName(DataInThis->ID, "ziyuan"));
+  ImageInThis.SetSprite(ImagesData::BuffImageDic[GameConfig::BuffConfig.GetDataByIdAndName(DataInThis->ID, "ziyuan")]);
   ImageInThis.on_enter = ImageInThis.on_click;
   ImageInThis.on_exit = [&bar] { bar.Exit(); };
 }
 
 BuffController::BuffController()
     : Controller("BuffController"),
-      portrait_([this] { TouXiang.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType, CurrentExpression())); }) {
+      portrait_([this] { TouXiang.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType) + Expression()); }) {
   Exit();
 }
 

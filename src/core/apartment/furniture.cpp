@@ -4,7 +4,7 @@
 
 #include "core/actions/action_driver.h"
 #include "core/apartment/buff_bar.h"
-#include "core/apartment/portraits.h"
+#include "core/cast.h"
 #include "core/panels/panel.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/music/music_player.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
@@ -48,6 +49,8 @@ GameTextManager::GameTextManager()
   }
   for (Deferred* block : {&needs_, &attributes_, &date_, &clock_, &bills_, &cash_}) block->Request();
 }
+
+void GameTextManager::Start() { BGMManager::GetInstance().ChangeBGM(); }
 
 // The layout eases each bar to its new fill.
 void GameTextManager::WriteNeeds() {

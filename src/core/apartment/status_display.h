@@ -14,6 +14,7 @@ namespace oneroom {
 class GameTextManager : public Controller<GameTextManager> {
  public:
   GameTextManager();
+  void Start() override;
 
   void ZuoShangUpdate() { needs_.Request(); }
   void TiShengShuXingUpdate() { attributes_.Request(); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/tables/game_config.h"
+#include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/frame.h"
 #include "platform/numbers.h"
@@ -20,7 +21,7 @@ constexpr double kDoubleClickSeconds = 0.5;
 }  // namespace
 
 std::string SpriteOf(const FoodData& food) {
-  return "Food/" + GameConfig::FoodConfig.GetDataByIdAndName(food.ID, "ziyuan");
+  return ImagesData::FoodImageDic[GameConfig::FoodConfig.GetDataByIdAndName(food.ID, "ziyuan")];
 }
 
 const std::string& NameOf(const FoodData& food) { return NameIn(LocalizationData::Game_Food_Name_csv, food.ID); }

@@ -70,8 +70,15 @@ void RunGameContest() {
 }
 
 void JudgeAnnualAwards() {
-  // TODO(services): each on its month and day: PanDuanNianDuManHuaJia, PanDuanNianDuYouXiXinXing,
-  // PanDuanNianDuYinYueXinXing
+  const auto is_date = [](int month, int day) {
+    return GameData::ChangJing.Month() == month && GameData::ChangJing.Day() == day;
+  };
+  HuoDongData& awards = GameData::HuoDong;
+  if (is_date(HuoDongData::NianDuManHuaJiaMonth, HuoDongData::NianDuManHuaJiaDay)) awards.PanDuanNianDuManHuaJia();
+  if (is_date(HuoDongData::NianDuYouXiXinXingMonth, HuoDongData::NianDuYouXiXinXingDay))
+    awards.PanDuanNianDuYouXiXinXing();
+  if (is_date(HuoDongData::NianDuYinYueXinXingMonth, HuoDongData::NianDuYinYueXinXingDay))
+    awards.PanDuanNianDuYinYueXinXing();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
+#include "services/travel/travel_screen.h"
 
 namespace oneroom::hooks {
 
@@ -48,8 +49,6 @@ void CountSleepForAutoSave() {
   // TODO(ends): ZiDongSave
 }
 
-float TravelStaminaPerMinute() {
-  return 0;  // TODO(services): ZengJia of combination 101 while it is active
-}
+float TravelStaminaPerMinute() { return LvYouController::GetInstance().combinations.ExtraStaminaInSleep(); }
 
 }  // namespace oneroom::hooks

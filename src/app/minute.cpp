@@ -6,6 +6,8 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "services/lottery/lottery.h"
+#include "services/travel/travel_screen.h"
 
 namespace oneroom {
 namespace {
@@ -33,13 +35,9 @@ void AnnounceRent() {
   GameTextManager::GetInstance().FangZuUpdate();
 }
 
-void DrawTravelDiscounts() {
-  // TODO(services): GameData::HuoDong.SuiJiLvYouDaZheList
-}
-
 void DrawLottery() {
   if (GameData::ThisGameMode != GameModes::PuTong && GameData::ThisGameMode != GameModes::Test) return;
-  // TODO(services): CaiPiaoController::KaiJiang
+  lottery::KaiJiang();
 }
 
 // What happens at a set time of a set day.
@@ -50,7 +48,7 @@ void KeepCalendar() {
       if (calendar.Day() == kDaysPerMonth) CloseContests();
       if (calendar.Day() == 1) OpenContests();
       if (calendar.Day() == 1) AnnounceRent();
-      if (calendar.IsFirstDayOfWeek()) DrawTravelDiscounts();
+      if (calendar.IsFirstDayOfWeek()) GameData::HuoDong.SuiJiLvYouDaZheList();
       break;
     case At(12, 0):
       if (calendar.Day() == kBillReminderDay) PostToFeed(GameText(kBillsAreDue));
@@ -89,7 +87,7 @@ void hooks::MinutePassed() {
   TurnDayAndNight();
   LiveOneMinute();
 
-  // TODO(services): LvYouController::LvYouXiaoGuoShengXiao
+  if (const auto* travel = LvYouController::Find()) travel->combinations.LvYouXiaoGuoShengXiao();
 }
 
 }  // namespace oneroom

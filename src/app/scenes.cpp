@@ -21,8 +21,13 @@
 #include "frontend/menus/modes_prompt.h"
 #include "frontend/menus/modes_screen.h"
 #include "frontend/sign_in/sign_in_screen.h"
+#include "services/contests/sign_up_dialog.h"
+#include "services/courses/course_screen.h"
+#include "services/courses/jump_screen.h"
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_screen.h"
+#include "services/lottery/lottery_screen.h"
+#include "services/travel/travel_screen.h"
 
 namespace oneroom {
 namespace {
@@ -42,6 +47,11 @@ void BuildGameScene(Scene& scene) {
   scene.Add<DockController>();
   scene.Add<DingGouWaiMaiController>();
   scene.Add<DaKaiBingXiangController>();
+  scene.Add<WangKeController>();
+  scene.Add<TiaoYueShiKongController>();
+  scene.Add<LvYouController>();
+  scene.Add<CaiPiaoController>();
+  scene.Add<BaoMingController>();
   scene.Add<XingDongController>();
   scene.Add<SaveController>();
   scene.Add<GameToEndController>();

@@ -2,7 +2,11 @@ import QtQuick
 import "../components"
 import "../core"
 import "../core/apartment"
+import "../services/contests"
+import "../services/courses"
 import "../services/food"
+import "../services/lottery"
+import "../services/travel"
 
 // The room, the display over it, and every screen that can open above them. Screens stack by their own order.
 Item {
@@ -27,6 +31,13 @@ Item {
 
     Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang }
     Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian }
+    CourseScreen { model: scene.model.WangKeController.WangKe }
+    JumpScreen { model: scene.model.TiaoYueShiKongController.ShiKongTiaoYueJieMian }
+    TravelScreen { model: scene.model.LvYouController.LvYouJieMian }
+    LotteryScreen { model: scene.model.CaiPiaoController.CaiPiaoJieMian }
+    PickDialog { model: scene.model.CaiPiaoController.ZiXuanJieMian }
+    PickDialog { model: scene.model.CaiPiaoController.JiXuanJieMian }
+    SignUpDialog { model: scene.model.BaoMingController.BaoMingJieMian }
     SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
     ActionCover { model: scene.model.XingDongController.XingDongHeiDi }

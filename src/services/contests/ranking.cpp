@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/feed/feed.h"
 #include "core/records/game_data.h"
+#include "core/tables/localization_data.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "platform/text.h"
+#include "services/payment.h"
 
 namespace oneroom {
 namespace {
@@ -16,6 +20,7 @@ constexpr int kNearRivals = 3;
 constexpr float kNearLeast = 0.85f;
 constexpr float kNearMost = 1.05f;
 constexpr float kTie = 0.01f;  // goes to the player
+constexpr int kNoPrize = 4;
 
 float ReferenceValue(Attribute attribute) {
   float sum = 0;
@@ -35,6 +40,15 @@ int CountAhead(float score, const Rivals& rivals, int count) {
   return ahead;
 }
 
+int PrizeOfRank(const ContestPrizes& prizes, int rank) {
+  int last_rank = 0;
+  for (const int prize : {1, 2, 3}) {
+    last_rank += prizes.HuoJiangRenShu(prize);
+    if (rank <= last_rank) return prize;
+  }
+  return kNoPrize;
+}
+
 }  // namespace
 
 void HuoDongData::ChuShiHuaZhongZhi() {
@@ -51,13 +65,14 @@ int DrawRank(float score, const Rivals& rivals) {
   return std::min(ahead + 1, kRivals + kNearRivals);
 }
 
-int PrizeOfRank(const ContestPrizes& prizes, int rank) {
-  int last_rank = 0;
-  for (const int prize : {1, 2, 3}) {
-    last_rank += prizes.HuoJiangRenShu(prize);
-    if (rank <= last_rank) return prize;
-  }
-  return 0;
+HuoJiangQingKuang SettleRank(const ContestPrizes& prizes, int rank, int first_prize_row) {
+  const int prize = PrizeOfRank(prizes, rank);
+  const int money = prizes.JiangJin(prize);
+  const int popularity = prizes.RenQiJiangLi(prize);
+  CollectPrize(money);
+  GameData::Player.RenQi_Other += static_cast<float>(popularity);
+  PostToFeed(Fill(GameText(first_prize_row + prize - 1), {{"[n]", popularity}, {"[m]", money}}));
+  return prize == kNoPrize ? HuoJiangQingKuang::WeiHuoJiang : static_cast<HuoJiangQingKuang>(prize);
 }
 
 }  // namespace oneroom

@@ -14,7 +14,8 @@ struct Rivals {
 // The player's place, 1 for the best, among fifty such rivals and three who score about what the player does.
 int DrawRank(float score, const Rivals& rivals);
 
-// 1 to 3, or 0 for a place that wins no prize.
-int PrizeOfRank(const ContestPrizes& prizes, int rank);
+// Gives the money and the popularity that a place wins and reports them. In Game_Text the first prize's row is followed
+// by those of the second, the third and no prize.
+HuoJiangQingKuang SettleRank(const ContestPrizes& prizes, int rank, int first_prize_row);
 
 }  // namespace oneroom

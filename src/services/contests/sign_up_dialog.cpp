@@ -1,0 +1,26 @@
+#include "services/contests/sign_up_dialog.h"
+
+#include "core/tables/localization_data.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_HuoDong.
+constexpr int kSignUp = 1012;
+constexpr int kPrompt = 1013;
+
+constexpr int kPlaceholder = 4001;  // Game_UI
+constexpr int kLongestTitle = 10;
+
+}  // namespace
+
+BaoMingController::BaoMingController()
+    : Controller("BaoMingController"),
+      BaoMingJieMian(this, "BaoMingJieMian", HuoDongText(kSignUp)),
+      MiaoShuText(&BaoMingJieMian, "MiaoShuText", HuoDongText(kPrompt)),
+      BiaoTiInput(&BaoMingJieMian, "BiaoTiInput", GameUi(kPlaceholder), kLongestTitle, {}),
+      BaoMingButton(&BaoMingJieMian, "BaoMingButton", HuoDongText(kSignUp), {}) {
+  BaoMingJieMian.on_hide = [this] { BiaoTiInput.SetText({}); };
+}
+
+}  // namespace oneroom

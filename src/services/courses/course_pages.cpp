@@ -1,0 +1,38 @@
+#include "services/courses/course_pages.h"
+
+#include "core/tables/game_config.h"
+#include "core/tables/localization_data.h"
+#include "services/courses/course_catalogue.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kRequirements = 1001;
+constexpr int kGains = 1002;
+constexpr int kHours = 1004;
+
+// By KeChengType.
+constexpr std::array kPageNames = {"BianCheng", "MeiShu", "YinYue", "ZongHe"};
+constexpr std::array kPageLabels = {203, 204, 206, 23002};
+
+}  // namespace
+
+CourseRow::CourseRow(int id)
+    : Row(std::to_string(id)),
+      id_(id),
+      Image(this, "Image", "KeCheng/" + GameConfig::KeChengConfig.GetDataByIdAndName(id, "ziyuan")),
+      NameText(this, "NameText", NameIn(LocalizationData::Game_KeCheng_Name_csv, id)) {}
+
+KeChengData& CourseRow::course() const { return KeChengManager::RecordOf(id_); }
+
+std::string CourseRow::RequirementsAndGains() const {
+  return GameUi(kRequirements) + course().XueXiYaoQiu() + '\n' + GameUi(kGains) + course().ShuXingTiGao();
+}
+
+std::string HoursText(int hours) { return std::to_string(hours) + GameUi(kHours); }
+
+CoursePage::CoursePage(ui::Element* screen, TabBar& bar, KeChengType type)
+    : TabPage(screen, bar, kPageNames[IndexOf(type)], GameUi(kPageLabels[IndexOf(type)])), type(type) {}
+
+}  // namespace oneroom

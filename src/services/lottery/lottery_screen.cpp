@@ -1,0 +1,140 @@
+#include "services/lottery/lottery_screen.h"
+
+#include <iterator>
+#include <utility>
+
+#include "core/panels/input_checks.h"
+#include "core/panels/prompt.h"
+#include "core/records/game_data.h"
+#include "core/settings/settings_screen.h"
+#include "core/tables/localization_data.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "services/lottery/lottery.h"
+#include "services/payment.h"
+
+namespace oneroom {
+namespace {
+
+using lottery::MaxGouMaiCiShu;
+using lottery::MeiZhuCaiPiaoMoney;
+
+// Rows of Game_UI.
+constexpr int kBuy = 1007;
+constexpr int kPriceNote = 7001;
+constexpr int kHeld = 7002;
+constexpr int kRules = 7003;
+constexpr int kOwnPrompt = 7004;
+constexpr int kRandomPrompt = 7005;
+constexpr int kLastNumber = 7006;
+constexpr int kOwnNote = 7007;
+constexpr int kRandomNote = 7008;
+constexpr int kOwnPick = 7009;
+constexpr int kRandomPick = 7010;
+constexpr int kMost = 7011;
+constexpr int kTitle = 23030;
+constexpr int kNoTickets = 23031;
+
+// Rows of Game_Text.
+constexpr int kAtTheLimit = 116;
+constexpr int kNoCashForOne = 117;
+constexpr int kNotANumber = 118;
+constexpr int kTooMany = 119;
+constexpr int kNotACount = 120;
+
+constexpr int kCountDigits = 3;
+
+std::string DescribeRules() {
+  using lottery::JiangJin;
+  using lottery::ShuZiYiYang;
+  return Fill(GameUi(kRules), {{"[hc]", "\n"},
+                               {"[n0]", ShuZiYiYang[0]},
+                               {"[n1]", ShuZiYiYang[1]},
+                               {"[n2]", ShuZiYiYang[2]},
+                               {"[m0]", JiangJin[0]},
+                               {"[m1]", JiangJin[1]},
+                               {"[m2]", JiangJin[2]}});
+}
+
+std::string WithDigitCount(std::string_view text) { return Fill(text, {{"[n]", WorldData::CaiPiaoWeiShu}}); }
+
+void OfferTickets(Panel& dialog) {
+  if (std::ssize(GameData::Player.YiGouCaiPiaoList) >= MaxGouMaiCiShu) {
+    ShowNotice(GameText(kAtTheLimit));
+  } else if (!CanAfford(MeiZhuCaiPiaoMoney)) {
+    ShowNotice(GameText(kNoCashForOne));
+  } else {
+    dialog.OpenWithClick();
+  }
+}
+
+}  // namespace
+
+CaiPiaoController::Ticket::Ticket(std::string_view number) : NumText(this, "NumText", Literal(number)) {}
+
+CaiPiaoController::PickDialog::PickDialog(ui::Element* parent, std::string name, int title_row, int note_row,
+                                          std::string_view prompt, int character_limit, ui::Handler buy)
+    : Panel(parent, std::move(name), GameUi(title_row)),
+      MiaoShuText(this, "MiaoShuText", GameUi(note_row)),
+      ShuRuQianText(this, "ShuRuQianText", prompt),
+      ShuRuIF(this, "ShuRuIF", {}, character_limit, [this] { InputController::checkifnum(ShuRuIF); }),
+      GouMaiButton(this, "GouMaiButton", GameUi(kBuy), std::move(buy)) {}
+
+CaiPiaoController::CaiPiaoController()
+    : Controller("CaiPiaoController"),
+      CaiPiaoJieMian(this, "CaiPiaoJieMian", GameUi(kTitle),
+                     Fill(GameUi(kPriceNote), {{"[m]", MeiZhuCaiPiaoMoney}, {"[n]", MaxGouMaiCiShu}})),
+      RulesText(&CaiPiaoJieMian, "RulesText", DescribeRules()),
+      ShangQiText(&CaiPiaoJieMian, "ShangQiText", GameUi(kLastNumber)),
+      EmptyText(&CaiPiaoJieMian, "EmptyText", GameUi(kNoTickets)),
+      ZiXuanButton(&CaiPiaoJieMian, "ZiXuanButton", GameUi(kOwnPick), [this] { OfferTickets(ZiXuanJieMian); }),
+      JiXuanButton(&CaiPiaoJieMian, "JiXuanButton", GameUi(kRandomPick), [this] { OfferTickets(JiXuanJieMian); }),
+      ZiXuanJieMian(this, "ZiXuanJieMian", kOwnPick, kOwnNote, WithDigitCount(GameUi(kOwnPrompt)),
+                    WorldData::CaiPiaoWeiShu, [this] { DianJiGouMai(); }),
+      JiXuanJieMian(this, "JiXuanJieMian", kRandomPick, kRandomNote, GameUi(kRandomPrompt), kCountDigits,
+                    [this] { DianJiJiXuanGouMai(); }),
+      ZuiDaButton(&JiXuanJieMian, "ZuiDaButton", GameUi(kMost),
+                  [this] { JiXuanJieMian.ShuRuIF.SetText(std::to_string(lottery::MaxGouMaiShu())); }) {
+  CaiPiaoJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
+  JiXuanJieMian.on_show = [this] { JiXuanJieMian.ShuRuIF.SetText({}); };
+}
+
+void CaiPiaoController::DaKaiJieMian_Qian() {
+  ShangQiNumText.SetText(lottery::GetDangQianKaiJiangNum());
+  ShowPurchases();
+}
+
+void CaiPiaoController::ShowPurchases() {
+  const std::vector<std::string>& tickets = GameData::Player.YiGouCaiPiaoList;
+  CaiPiaoJieMian.XianJinGengXin();
+  XianZhiNumText.SetText(GameUi(kHeld) + std::to_string(tickets.size()) + '/' + std::to_string(MaxGouMaiCiShu));
+  CaiPiaoContent.Clear();
+  for (const std::string& ticket : tickets) CaiPiaoContent.Add(ticket);
+}
+
+void CaiPiaoController::DianJiGouMai() {
+  SettingController::PlayButtonSound();
+  const std::string& ticket = ZiXuanJieMian.ShuRuIF.text();
+  if (!lottery::IsTicket(ticket)) {
+    ShowNotice(WithDigitCount(GameText(kNotANumber)));
+    return;
+  }
+  Pay(MeiZhuCaiPiaoMoney);
+  GameData::Player.YiGouCaiPiaoList.push_back(ticket);
+  ShowPurchases();
+  ZiXuanJieMian.Hide();
+}
+
+void CaiPiaoController::DianJiJiXuanGouMai() {
+  const int count = ParseInt(JiXuanJieMian.ShuRuIF.text()).value_or(0);
+  if (count <= 0 || count > lottery::MaxGouMaiShu()) {
+    ShowNotice(GameText(count <= 0 ? kNotACount : kTooMany));
+    return;
+  }
+  Pay(static_cast<float>(count * MeiZhuCaiPiaoMoney));
+  for (int i = 0; i < count; ++i) GameData::Player.YiGouCaiPiaoList.push_back(lottery::ShengChengXuNiShuJu());
+  ShowPurchases();
+  JiXuanJieMian.Hide();
+}
+
+}  // namespace oneroom

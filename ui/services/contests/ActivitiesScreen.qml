@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../components"
+
+ScreenLoader {
+    id: screen
+
+    component Page: RowLayout {
+        property var model
+
+        anchors { fill: parent; rightMargin: Theme.gap }
+        visible: model.shown
+        spacing: Theme.margin
+    }
+
+    Notebook {
+        model: screen.model
+        icon: "trophy"
+        tabs: [
+            Tab { model: screen.model.XieZuoToggle },
+            Tab { model: screen.model.MeiShuToggle },
+            Tab { model: screen.model.YinYueToggle },
+            Tab { model: screen.model.YouXiToggle },
+            Tab { model: screen.model.QiTaToggle }
+        ]
+
+        Page {
+            model: screen.model.XieZuoFenYe
+
+            ActivityCard { model: screen.model.XieZuoFenYe.DuanPianXiaoShuoBiSai; icon: "writing" }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+
+                PhotoFrame {
+                    anchors.centerIn: parent
+                    width: Theme.px(720)
+                    aspect: 3 / 2
+                    sprite: "Animation/YongDianNaoXieZuo_1"
+                }
+            }
+        }
+        Page {
+            model: screen.model.MeiShuFenYe
+
+            ActivityCard { model: screen.model.MeiShuFenYe.ChaHuaBiSai; icon: "art"; tint: Theme.bubble }
+            ActivityCard { model: screen.model.MeiShuFenYe.NianDuManHuaJia; icon: "medal"; tint: Theme.note }
+        }
+        Page {
+            model: screen.model.YinYueFenYe
+
+            ActivityCard { model: screen.model.YinYueFenYe.YinYueBiSai; icon: "music"; tint: Theme.lilac }
+            ActivityCard { model: screen.model.YinYueFenYe.NianDuYinYueXinXing; icon: "medal"; tint: Theme.note }
+        }
+        Page {
+            model: screen.model.YouXiFenYe
+
+            ActivityCard { model: screen.model.YouXiFenYe.YouXiZhiZuoBiSai; icon: "gamepad"; tint: Theme.sky }
+            ActivityCard { model: screen.model.YouXiFenYe.NianDuYouXiXinXing; icon: "medal"; tint: Theme.note }
+        }
+        Page {
+            model: screen.model.QiTaFenYe
+
+            ActivityCard { model: screen.model.QiTaFenYe.WaiMaiDaZhe; icon: "takeout"; tint: Theme.bubble }
+            ActivityCard { model: screen.model.QiTaFenYe.LvYouDaZhe; icon: "travel"; tint: Theme.sky; photo: "Animation/LvYou_1" }
+        }
+    }
+}

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/numbers.h"
 #include "playtest/monkey.h"
@@ -37,7 +39,17 @@ Number Amount(std::optional<Number> number) {
   return *number;
 }
 
-void RunCommand(Driver& game, std::string_view line, std::ostream& out) {
+// What elements read when they were noted, by name.
+using Notes = std::map<std::string, std::string, std::less<>>;
+
+void ExpectUnchanged(const Driver& game, const Notes& notes, std::string_view name) {
+  const auto noted = notes.find(name);
+  if (noted == notes.end()) throw Failure("it has not been noted");
+  const std::string now = game.TextOf(name);
+  if (now != noted->second) throw Failure("it read \"" + noted->second + "\" and now reads \"" + now + "\"");
+}
+
+void RunCommand(Driver& game, std::string_view line, Notes& notes, std::ostream& out) {
   const std::string_view command = TakeWord(line);
   if (command == "new") {
     const auto mode = Named<GameModes>(kModes, TakeWord(line));
@@ -66,6 +78,10 @@ void RunCommand(Driver& game, std::string_view line, std::ostream& out) {
   } else if (command == "expect") {
     const std::string_view name = TakeWord(line);
     game.Expect(name, line);
+  } else if (command == "note") {
+    notes[std::string(line)] = game.TextOf(line);
+  } else if (command == "unchanged") {
+    ExpectUnchanged(game, notes, line);
   } else if (command == "absent") {
     if (game.InSight(line)) throw Failure(PathOf(game.Find(line)) + " is in sight");
   } else if (command == "shot") {
@@ -77,17 +93,45 @@ void RunCommand(Driver& game, std::string_view line, std::ostream& out) {
   }
 }
 
+struct Line {
+  int number = 0;
+  std::string text;
+};
+
+// Moves on to the next line that holds a command.
+bool ReadLine(std::istream& script, Line& line) {
+  while (std::getline(script, line.text)) {
+    ++line.number;
+    if (line.text.ends_with('\r')) line.text.pop_back();
+    line.text.erase(0, line.text.find_first_not_of(' '));
+    if (!line.text.empty() && !line.text.starts_with('#')) return true;
+  }
+  return false;
+}
+
+// The line itself; or for "repeat N", the lines up to "end", N times over.
+std::vector<Line> ReadCommands(std::istream& script, Line& line) {
+  std::string_view rest = line.text;
+  if (TakeWord(rest) != "repeat") return {line};
+  const int times = Amount(ParseInt(rest));
+  std::vector<Line> block;
+  while (ReadLine(script, line) && line.text != "end") block.push_back(line);
+  std::vector<Line> commands;
+  for (int round = 0; round < times; ++round) commands.insert(commands.end(), block.begin(), block.end());
+  return commands;
+}
+
 }  // namespace
 
 void RunScript(Driver& game, std::istream& script, std::ostream& out) {
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (line.empty() || line.starts_with('#')) continue;
-    try {
-      RunCommand(game, line, out);
-    } catch (const std::exception& error) {
-      throw Failure("line " + std::to_string(number) + ", " + line + ": " + error.what());
+  Notes notes;
+  for (Line line; ReadLine(script, line);) {
+    for (const auto& [number, text] : ReadCommands(script, line)) {
+      try {
+        RunCommand(game, text, notes, out);
+      } catch (const std::exception& error) {
+        throw Failure("line " + std::to_string(number) + ", " + text + ": " + error.what());
+      }
     }
   }
 }

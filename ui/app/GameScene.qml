@@ -17,7 +17,7 @@ Item {
     Room {
         furniture: scene.model.JiaJuPfbController
         seasons: scene.model.SiJiBianHuanController
-        figureShown: !scene.model.XingDongController.XingDongHeiDi.shown
+        figureShown: !actionCover.animated
     }
     Hud {
         status: scene.model.GameTextManager
@@ -40,7 +40,7 @@ Item {
     SignUpDialog { model: scene.model.BaoMingController.BaoMingJieMian }
     SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
-    ActionCover { model: scene.model.XingDongController.XingDongHeiDi }
+    ActionCover { id: actionCover; model: scene.model.XingDongController.XingDongHeiDi }
     SaveOverlay { model: scene.model.SaveController.SaveJieMian }
     GameOver { model: scene.model.GameToEndController.GameOverJieMian }
 }

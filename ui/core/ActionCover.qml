@@ -5,6 +5,8 @@ import "../components"
 ScreenLoader {
     id: screen
 
+    readonly property bool animated: shown && model.XingDongJieMian.shown
+
     dim: false
 
     Item {

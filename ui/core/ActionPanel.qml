@@ -10,8 +10,8 @@ Card {
     property int frame: 0
 
     width: photo.width + 2 * mount
-    height: photo.height + mount + Theme.px(104)
-    radius: Theme.px(16)
+    height: photo.height + mount + Theme.px(92)
+    radius: Theme.px(44)
 
     Timer {
         interval: 140
@@ -41,17 +41,12 @@ Card {
                 fillMode: Image.Stretch
             }
         }
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border { width: Theme.line; color: Theme.ink }
-        }
     }
     Tape {}
     Label {
         id: caption
 
-        anchors { left: photo.left; leftMargin: Theme.gapSmall; top: photo.bottom; bottom: parent.bottom }
+        anchors { left: photo.left; leftMargin: Theme.gap; top: photo.bottom; bottom: parent.bottom }
         verticalAlignment: Text.AlignVCenter
         model: panel.model.Caption
         kind: "work"

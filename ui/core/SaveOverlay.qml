@@ -1,26 +1,26 @@
 import QtQuick
-import QtQuick.Layouts
 import "../components"
 
-// A word on a save or a time jump in progress. The display stays readable around it.
+// A word on a save or a time jump in progress, above the character's head. The display stays readable.
 ScreenLoader {
     id: screen
 
     dim: false
 
-    Dialog {
-        contentWidth: Theme.px(400)
+    Item {
+        Card {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -Theme.px(140)
+            width: Theme.px(560)
+            height: Theme.px(168)
 
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            model: screen.model.SaveImage
-            size: 128
-        }
-        Label {
-            Layout.fillWidth: true
-            model: screen.model.SaveText
-            kind: "heading"
-            centered: true
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.margin
+
+                Icon { model: screen.model.SaveImage; size: 104 }
+                Label { anchors.verticalCenter: parent.verticalCenter; model: screen.model.SaveText; kind: "heading" }
+            }
         }
     }
 }

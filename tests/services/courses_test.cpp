@@ -64,6 +64,7 @@ TEST_F(Courses, BoughtCoursesLeadByPriceOnceTheScreenIsOpenedAgain) {
 }
 
 TEST_F(Courses, StudyGoesInBlocksAndHalfAnHourLeftCountsAsDone) {
+  Begin(GameModes::JiQiRen);  // no trips to the toilet in between
   const int id = TechniqueCourse();
   const std::string row = std::to_string(id);
   Define(id, 0, 6 * 60 + 30);

@@ -53,7 +53,7 @@ TEST_F(Travel, ADiscountedTripStepsEvenWithoutAnimationsAndRestoresEveryNeed) {
   Open("LvYouJieMian");
   Play("expect 1001/MoneyText 749\ntap 1001/ChuFaButton");
   game().WaitUntil([this] { return MinutesPlayed() >= 12 * 60; }, "half the trip");
-  EXPECT_NEAR(player.BaoShi(), 60, 0.01);
+  EXPECT_NEAR(player.BaoShi(), 10 + 100.0 * MinutesPlayed() / kMinutesPerDay, 0.01);
   EXPECT_EQ(player.ZongShuXing(), 0);
   game().WaitForAction();
 

@@ -9,6 +9,7 @@ ScreenLoader {
     CourseNotebook {
         model: screen.model
         icon: "hourglass"
+        cover: Theme.night
         photo: "Animation/YongDianNaoXueXi_3"
         delegate: CourseCard {
             id: cell

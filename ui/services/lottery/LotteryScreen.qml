@@ -70,7 +70,7 @@ ScreenLoader {
                 Layout.fillHeight: true
                 model: screen.model.CaiPiaoContent
                 columns: 4
-                itemHeight: Theme.px(84)
+                itemHeight: Theme.px(80)
                 empty: EmptyState { icon: "lottery"; model: screen.model.EmptyText }
                 delegate: RowCard {
                     id: ticket

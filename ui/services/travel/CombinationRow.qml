@@ -36,7 +36,7 @@ RowCard {
             Postcard {
                 required property var row
 
-                Layout.preferredWidth: Theme.px(140)
+                Layout.preferredWidth: Theme.px(132)
                 model: row.Image
             }
         }

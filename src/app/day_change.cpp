@@ -4,6 +4,8 @@
 #include "core/hooks.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "events/illness.h"
+#include "events/stress.h"
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
@@ -38,18 +40,18 @@ void RunStory() {
       story.isJinTianKanWang = false;
       break;
     case RenWuType::ShenLv:
-      // TODO(events): YaLiDayBianHua
+      YaLiDayBianHua();
       if (calendar.IsFirstDayOfWeek()) story.isNanBenZhouYueHui = {};
       if (calendar.Day() == 1) story.BenMonthYueHuiCiShu = {};
       break;
     case RenWuType::BaiJvYi:
-      // TODO(events): FaBing
+      FaBing();
       break;
     case RenWuType::WuCai:
-      // TODO(events): story.MeiRiHuoDeLingGan, GengXinFuJiaModeXianShi
+      story.MeiRiHuoDeLingGan();
       break;
     case RenWuType::ShiYi:
-      // TODO(events): if (calendar.IsFirstDayOfWeek()) story.ShiYiFaSheng();
+      if (calendar.IsFirstDayOfWeek()) story.ShiYiFaSheng();
       break;
     case RenWuType::MeiQian:
       break;

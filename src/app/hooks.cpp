@@ -1,6 +1,7 @@
 #include "core/hooks.h"
 
 #include "core/records/game_data.h"
+#include "core/tables/game_config.h"
 #include "services/courses/course_catalogue.h"
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
@@ -37,6 +38,13 @@ void PreRoll() {
 void CashChanged() {
   DingGouWaiMaiController::GetInstance().WaiMaiXianJinXianShiGengXin();
   DaKaiBingXiangController::GetInstance().BingXiangXianJinGengXin();
+}
+
+void GiveSnack(int food_id) {
+  const auto snack = WaiMaiManager::ChuangJianFood(FoodType::LingShi, food_id);
+  snack->SetBaoZhiDay(GameConfig::FoodConfig.Int(food_id, "baozhiqi"));
+  GameData::ChangJing.BingXiangLingShiList.push_back(snack);
+  DaKaiBingXiangController::GetInstance().DaKaiJieMian_Qian();
 }
 
 void EatAfterAction() {

@@ -54,7 +54,7 @@ void KeepCalendar() {
       if (calendar.Day() == kBillReminderDay) PostToFeed(GameText(kBillsAreDue));
       break;
     case At(14, 1):
-      // TODO(events): GameData::ShiJian.XiaoShiJianFaSheng
+      GameData::ShiJian.XiaoShiJianFaSheng();
       break;
     case At(18, 30):
       if (calendar.IsLastDayOfWeek()) DrawLottery();
@@ -81,7 +81,7 @@ void TurnDayAndNight() {
 }  // namespace
 
 void hooks::MinutePassed() {
-  // TODO(events): GameData::ShiJian.ShiJianFaShengXuLie
+  GameData::ShiJian.ShiJianFaShengXuLie();
 
   KeepCalendar();
   TurnDayAndNight();

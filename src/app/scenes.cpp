@@ -16,6 +16,9 @@
 #include "core/save/save_screen.h"
 #include "core/settings/settings_screen.h"
 #include "core/tooltips/tips.h"
+#include "events/blind_date_screen.h"
+#include "events/chat_screen.h"
+#include "events/story_widgets.h"
 #include "frontend/menus/character_screen.h"
 #include "frontend/menus/main_menu.h"
 #include "frontend/menus/modes_prompt.h"
@@ -45,6 +48,9 @@ void BuildGameScene(Scene& scene) {
   scene.Add<BuffController>();
   scene.Add<JiaJuPfbController>();
   scene.Add<DockController>();
+  scene.Add<StoryWidgets>();
+  scene.Add<ShiJianController>();
+  scene.Add<XiangQinController>();
   scene.Add<DingGouWaiMaiController>();
   scene.Add<DaKaiBingXiangController>();
   scene.Add<WangKeController>();

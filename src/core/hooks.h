@@ -20,6 +20,9 @@ void DrawTrends();
 // For the open screens that show the cash.
 void CashChanged();
 
+// Puts a present into the fridge, even a full one.
+void GiveSnack(int food_id);
+
 // The meals that the character takes unasked when an action ends.
 void EatAfterAction();
 

@@ -2,6 +2,7 @@ import QtQuick
 import "../components"
 import "../core"
 import "../core/apartment"
+import "../events"
 import "../services/contests"
 import "../services/courses"
 import "../services/food"
@@ -19,7 +20,9 @@ Item {
         seasons: scene.model.SiJiBianHuanController
         figureShown: !actionCover.animated
     }
+    Backdrop { model: scene.model.StoryWidgets.ShuGangImgGO }
     Hud {
+        story: StoryCard { widgets: scene.model.StoryWidgets }
         status: scene.model.GameTextManager
         buffs: scene.model.BuffController
         feed: scene.model.XiaoXiController
@@ -29,6 +32,8 @@ Item {
     Tooltip { model: scene.model.TipsController.TipsText }
     Tooltip { model: scene.model.TipsController.BigTipsText; widest: Theme.px(880) }
 
+    ChatScreen { model: scene.model.ShiJianController.ShiJianJieMian; widgets: scene.model.StoryWidgets }
+    BlindDateScreen { model: scene.model.XiangQinController.XiangQinJieMian }
     Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang }
     Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian }
     CourseScreen { model: scene.model.WangKeController.WangKe }

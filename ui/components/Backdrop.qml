@@ -11,6 +11,7 @@ Item {
 
     anchors.fill: parent
     visible: model?.shown ?? true
+    opacity: model?.alpha ?? 1
 
     Picture {
         anchors.centerIn: parent

@@ -26,6 +26,7 @@ struct ShiJianData {
   static constexpr int JieHunYaoQiuYueHuiCiShu = 4;                            // dates before a suitor proposes
   static constexpr int YueHuiTimeMin = 10, YueHuiTimeMax = 18;                 // hours at which a date may start
   static constexpr int YueHuiTimeHour = 4;                                     // and its length
+  static constexpr int MonthYueHuiMaxCiShu = 2;                                // dates with each in a month
   static constexpr int MoneyMax = 100000, MoneyMid = 50000, MoneyMin = 20000;  // the bands of cash
   static constexpr float MoneyDuoYaLiBianHua = 1, MoneyZhongYaLiBianHua = 1, MoneyShaoYaLiBianHua = 2;
   static constexpr float XiaoBingYaLiBianHua = 3, DaBingYaLiBianHua = 6;            // a day of minor or major illness

@@ -1,0 +1,111 @@
+#include "events/chat_rows.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/panels/prompt.h"
+#include "core/sounds.h"
+#include "core/tables/localization_data.h"
+#include "events/chat_screen.h"
+#include "events/replies.h"
+#include "events/story.h"
+#include "platform/sound.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kSystemName = 22001;
+constexpr int kNotEnoughCash = 101;
+constexpr std::size_t kLinesShown = 30;
+constexpr const char* kDefaultPortrait = "RenWu/default";
+
+constexpr std::array kTones = {"mine", "theirs", "narration", "photo"};  // by XinXiType
+
+std::string_view PlayerPortrait() {
+  switch (GameData::Player.ThisPlayerRenWuType) {
+    case RenWuType::ZhaiNan:
+      return "RenWu/ZhaiNanTou_Fan";
+    case RenWuType::ShenLv:
+      return "RenWu/ShenLvTou_Fan";
+    case RenWuType::BaiJvYi:
+      return "RenWu/BaiTou_Fan";
+    default:
+      return kDefaultPortrait;
+  }
+}
+
+}  // namespace
+
+const std::string& ContactName(int contact_id) {
+  if (contact_id == contact::kSystem) return GameUi(kSystemName);
+  return LocalizationData::ShiJian_JueSe_Name_csv.GetDataByIdAndName(contact_id, "des");
+}
+
+std::string ContactPortrait(int contact_id) {
+  return contact_id == contact::kSystem ? kDefaultPortrait : "RenWu/" + std::to_string(contact_id);
+}
+
+LianXiRenCellController::LianXiRenCellController(int contact_id)
+    : Row(std::to_string(contact_id)),
+      contact_id_(contact_id),
+      Select(this, "Select", ContactName(contact_id),
+             [contact_id] { ShiJianController::GetInstance().DianJiLianXiRen(contact_id); }) {
+  ImageInThis.SetSprite(ContactPortrait(contact_id));
+}
+
+bool LianXiRenCellController::unread() const { return !Contact(contact_id_).isChaKan; }
+
+void LianXiRenCellController::Refresh(int selected_id) {
+  Select.SetOn(contact_id_ == selected_id);
+  LianXiRenNew.SetShown(unread());
+}
+
+ChatLine::ChatLine(int contact_id, const XiaoXiCellData& line) {
+  const XinXiType type = line.XinXiTypeInThis;
+  SetTone(kTones[IndexOf(type)]);
+  if (type == XinXiType::WoFang) {
+    TouXiang.SetSprite(PlayerPortrait());
+  } else if (type != XinXiType::EWai) {
+    TouXiang.SetSprite(ContactPortrait(contact_id));
+  }
+  if (type == XinXiType::DuiFangTuPian) {
+    Image.SetSprite("ZhaoPian/" + line.s);
+  } else {
+    Text.SetText(line.s);
+  }
+}
+
+XuanXiangCellController::XuanXiangCellController(const XinXiXuanXiangData& reply)
+    : Row(std::to_string(reply.HuiFuID)),
+      DataInThis(reply),
+      Reply(this, "Reply", ReplyText(reply), [this] { DianJiButton(); }) {}
+
+void XuanXiangCellController::DianJiButton() {
+  PlaySound(kClickSound);
+  if (CanAfford(DataInThis)) {
+    AnXiaXuanXiangHou(DataInThis, Reply.text());
+  } else {
+    ShowNotice(GameText(kNotEnoughCash));
+  }
+}
+
+XinXiZuHeController::XinXiZuHeController(const NPCData& npc) : Row(std::to_string(npc.ID)), contact_id_(npc.ID) {
+  for (const XiaoXiCellData& line : npc.LianXiRenXiaoXiList) Lines.Add(contact_id_, line);
+}
+
+void XinXiZuHeController::AddLine(const XiaoXiCellData& line) {
+  Lines.Add(contact_id_, line);
+  if (Lines.size() > kLinesShown) Lines.Remove(Lines[0]);
+}
+
+void XinXiZuHeController::OfferRepliesTo(int event_id) {
+  Replies.Clear();
+  if (event_id <= 0) return;
+  for (const XinXiXuanXiangData& reply : GameData::ShiJian.AllShiJianDic.at(event_id).replies) {
+    if (reply.HuiFuID <= 0) break;
+    Replies.Add(reply);
+  }
+}
+
+}  // namespace oneroom

@@ -1,0 +1,105 @@
+#include "events/chat_screen.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "core/apartment/dock.h"
+#include "core/apartment/furniture.h"
+#include "core/sounds.h"
+#include "core/tables/localization_data.h"
+#include "events/story.h"
+#include "events/suitors.h"
+#include "platform/sound.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kSpecialEvents = 9001;
+constexpr int kContacts = 9002;
+constexpr int kReply = 9003;
+constexpr int kTitle = 22000;
+constexpr int kNoLinesYet = 22002;
+
+bool IsListed(int contact_id) {
+  if (contact_id == contact::kFather) return !GameData::ShiJian.isDieLaHei;
+  if (const auto suitor = SuitorOf(contact_id)) return IsInTouch(*suitor);
+  return contact_id != contact::kSystem;
+}
+
+}  // namespace
+
+ShiJianController::ShiJianController()
+    : Controller("ShiJianController"),
+      ShiJianJieMian(this, "ShiJianJieMian", GameUi(kTitle)),
+      TeShuShiJianText(&ShiJianJieMian, "TeShuShiJianText", GameUi(kSpecialEvents)),
+      LianXiRenText(&ShiJianJieMian, "LianXiRenText", GameUi(kContacts)),
+      XuanXiangText(&ShiJianJieMian, "XuanXiangText", GameUi(kReply)),
+      EmptyText(&ShiJianJieMian, "EmptyText", GameUi(kNoLinesYet)) {
+  ShiJianJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
+  TeShuShiJian.Add(contact::kSystem);
+  for (const auto& [id, npc] : GameData::ShiJian.LianXiRenDic) XiaoXiZuHe.Add(npc);
+}
+
+void ShiJianController::Start() { ZhuangRuLianXiRen(); }
+
+void ShiJianController::ShengChengXinXi(int contact_id, XinXiType type, std::string_view text) {
+  NPCData& npc = Contact(contact_id);
+  npc.ZengJiaXiaoXiData(type, std::string(text));
+  GetDuiYingZuHe(contact_id).AddLine(npc.LianXiRenXiaoXiList.back());
+  if (!ShiJianJieMian.shown() || contact_id != DangQianXuanZhongLianXiRen) npc.isChaKan = false;
+  UpdateAllLianXiRenNew();
+  PlaySound(kChatSound);
+}
+
+void ShiJianController::ShengChengXuanXiang(const NPCData& npc) {
+  GetDuiYingZuHe(npc.ID).OfferRepliesTo(npc.LastShiJianID);
+}
+
+void ShiJianController::ZhuangRuLianXiRen() {
+  LianXiRenContent.Clear();
+  for (const auto& [id, npc] : GameData::ShiJian.LianXiRenDic) {
+    if (IsListed(id)) LianXiRenContent.Add(id);
+  }
+  UpdateAllLianXiRenNew();
+}
+
+void ShiJianController::DianJiLianXiRen(int contact_id) {
+  DangQianXuanZhongLianXiRen = contact_id;
+  Contact(contact_id).isChaKan = true;
+  SelectedName.SetText(ContactName(contact_id));
+  for (XinXiZuHeController* thread : XiaoXiZuHe.rows()) thread->SetShown(thread->contact_id() == contact_id);
+  UpdateAllLianXiRenNew();
+}
+
+void ShiJianController::DropContact(int contact_id) {
+  for (LianXiRenCellController* row : LianXiRenContent.rows()) {
+    if (row->contact_id() == contact_id) LianXiRenContent.Remove(*row);
+  }
+  DianJiLianXiRen(contact::kSystem);
+}
+
+void ShiJianController::DaKaiJieMian_Qian() {
+  JiaJuPfbController::GetInstance().GuanBiAllUI();
+  for (const auto& [id, npc] : GameData::ShiJian.LianXiRenDic) ShengChengXuanXiang(npc);
+  DianJiLianXiRen(DangQianXuanZhongLianXiRen);
+}
+
+// An unread contact moves to the top when the one above has been read, so the unread gather there.
+void ShiJianController::UpdateAllLianXiRenNew() {
+  TeShuShiJian[0].Refresh(DangQianXuanZhongLianXiRen);
+  for (std::size_t i = 0; i < LianXiRenContent.size(); ++i) {
+    LianXiRenCellController& row = LianXiRenContent[i];
+    row.Refresh(DangQianXuanZhongLianXiRen);
+    if (i > 0 && row.unread() && !LianXiRenContent[i - 1].unread()) LianXiRenContent.MoveToFront(row);
+  }
+  const auto is_unread = [](const auto& entry) { return !entry.second.isChaKan; };
+  DockController::GetInstance().XinXiBadge.SetShown(std::ranges::any_of(GameData::ShiJian.LianXiRenDic, is_unread));
+}
+
+XinXiZuHeController& ShiJianController::GetDuiYingZuHe(int contact_id) {
+  const auto& contacts = GameData::ShiJian.LianXiRenDic;
+  return XiaoXiZuHe[contacts.find(contact_id) - contacts.begin()];  // the threads stand in the contacts' order
+}
+
+}  // namespace oneroom

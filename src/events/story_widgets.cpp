@@ -1,0 +1,139 @@
+#include "events/story_widgets.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "core/apartment/furniture.h"
+#include "core/sounds.h"
+#include "core/tables/localization_data.h"
+#include "core/tooltips/tips.h"
+#include "events/illness.h"
+#include "events/outings.h"
+#include "events/story.h"
+#include "events/stress.h"
+#include "events/suitors.h"
+#include "platform/numbers.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kSurgeryChance = 9004;
+constexpr int kSurgeryDate = 9005;
+constexpr int kStress = 9006;
+constexpr int kStressEndsTheRun = 9007;
+constexpr int kExplainStress = 9017;
+constexpr int kIllnessRule = 9020;
+constexpr int kInspirationRule = 10001;
+constexpr int kInspiration = 10003;
+constexpr int kMemoryRule = 11001;
+
+constexpr int kLastBlindDateDay = 168;
+constexpr int kLastDateDay = 217;
+
+constexpr float kGloomFrom = 50;
+constexpr float kGloomSpan = 55;  // so that it never quite hides the room
+
+const ShiJianData& story = GameData::ShiJian;
+
+bool MayDate(std::size_t suitor) {
+  return !story.isNanLaHei[suitor] && story.ZongYueHuiCiShu[suitor] >= 0 &&
+         GameData::ChangJing.DayNum() <= kLastDateDay;
+}
+
+ui::Handler WithClick(void (*act)()) {
+  return [act] {
+    PlaySound(kClickSound);
+    act();
+  };
+}
+
+}  // namespace
+
+StoryWidgets::StoryWidgets()
+    : Controller("StoryWidgets"),
+      JieShuYouXiShuoMingText(&YaLiTiaoAllGO, "JieShuYouXiShuoMingText", GameUi(kStressEndsTheRun)),
+      YaLiBianHuaButton(&YaLiTiaoAllGO, "YaLiBianHuaButton", GameUi(kExplainStress),
+                        [] { TipsController::GetInstance().EnterText(StressExplanation(), TipSize::kBig); }) {
+  SetTip(YaLiBianHuaButton, StressExplanation, TipSize::kBig);
+  SetTip(YaLiTiaoImg, StressExplanation, TipSize::kBig);
+  ShuGangImgGO.SetShown(false);
+  FaBingShuoMingGO.SetShown(false);
+}
+
+void StoryWidgets::Start() {
+  JiaJuPfbController& menus = JiaJuPfbController::GetInstance();
+  menus.QuYiYuanButton.on_click = WithClick(QuYiYuan);
+  menus.KanWangMaMaButton.on_click = WithClick(KanWangMuQin);
+  menus.Nan1YueHuiButton.on_click = WithClick([] { YueHui(kLibrarian); });
+  menus.Nan2YueHuiButton.on_click = WithClick([] { YueHui(kVet); });
+  GengXinKanWangXianShi();
+  GengXinShenLvShiJianXianShi();
+  GengXinBaiJvYiShiJianXianShi();
+  GengXinFuJiaModeXianShi();
+}
+
+void StoryWidgets::GengXinKanWangXianShi() {
+  const bool in_treatment = InStoryOf(RenWuType::ZhaiNan) && Mother().isXuYaoKanWang;
+  JiaJuPfbController::GetInstance().KanWangMaMaButton.SetShown(in_treatment);
+  ShouShuXiangGuanGO.SetShown(in_treatment);
+  if (!in_treatment) return;
+  ShouShuRiQiText.SetText(GameUi(kSurgeryDate) + " " + ChangJingData::GetTimeString(ShiJianData::ShouShuDay) + "    " +
+                          std::to_string(ShiJianData::ShouShuStartHour) + ":00");
+  ShouShuChengGongLvGengXin();
+}
+
+void StoryWidgets::ShouShuChengGongLvGengXin() {
+  const float chance = std::min(story.ShouShuChengGongLv, 1.0f);
+  ShouShuChengGongLvText.SetText(GameUi(kSurgeryChance) + " " + Percent(chance, 1));
+  ChengGongLvTiao.SetFill(chance);
+}
+
+void StoryWidgets::GengXinShenLvShiJianXianShi() {
+  const bool hers = InStoryOf(RenWuType::ShenLv);
+  JiaJuPfbController& menus = JiaJuPfbController::GetInstance();
+  menus.XiangQinButton.SetShown(hers && GameData::ChangJing.DayNum() <= kLastBlindDateDay);
+  menus.Nan1YueHuiButton.SetShown(hers && MayDate(kLibrarian));
+  menus.Nan2YueHuiButton.SetShown(hers && MayDate(kVet));
+  YaLiTiaoAllGO.SetShown(hers);
+  if (hers) YaLiZhiGengXin();
+}
+
+void StoryWidgets::YaLiZhiGengXin() {
+  const float stress = std::min(story.YaLiZhi(), kUnbearableStress);
+  YaLiZhiText.SetText(GameUi(kStress) + " " + Fixed(stress, 1) + "%");
+  YaLiTiaoImg.SetFill(stress / kUnbearableStress);
+  ShuGangImgGO.SetShown(stress > kGloomFrom);
+  ShuGangImgGO.SetAlpha(std::max(stress - kGloomFrom, 0.0f) / kGloomSpan);
+}
+
+// He is too frail to travel.
+void StoryWidgets::GengXinBaiJvYiShiJianXianShi() {
+  const bool his = InStoryOf(RenWuType::BaiJvYi);
+  JiaJuPfbController::GetInstance().LvYouButton.SetShown(!his);
+  if (!his) return;
+  ShowNote("Icon/ill",
+           Fill(GameUi(kIllnessRule), {{"[n1]", ShiJianData::FaBingDayMin}, {"[n2]", ShiJianData::FaBingDayMax}}));
+}
+
+void StoryWidgets::GengXinFuJiaModeXianShi() {
+  if (InFuJiaAs(RenWuType::WuCai)) {
+    const std::string rule = Fill(GameUi(kInspirationRule), {{"[n1]", ShiJianData::LingGanMin},
+                                                             {"[n2]", ShiJianData::LingGanMax},
+                                                             {"[n3]", ShiJianData::MeiRiLvYouLingGanZengJia}});
+    ShowNote("Icon/inspiration", GameUi(kInspiration) + std::to_string(story.LingGan) + "\n" + rule);
+  } else if (InFuJiaAs(RenWuType::ShiYi)) {
+    ShowNote("Icon/memory", Fill(GameUi(kMemoryRule), {{"[n1]", ShiJianData::KeChengHuiTuiTime},
+                                                       {"[n2]", Percent(ShiJianData::ShiYiBaiFenBi, 0)}}));
+  }
+}
+
+void StoryWidgets::ShowNote(std::string_view icon, std::string_view text) {
+  FaBingShuoMingGO.SetSprite(icon);
+  FaBingShuoMingText.SetText(text);
+  FaBingShuoMingGO.SetShown(true);
+}
+
+}  // namespace oneroom

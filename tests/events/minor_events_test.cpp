@@ -1,8 +1,8 @@
 #include <map>
 #include <memory>
 
+#include "core/feed/feed.h"
 #include "events/story_fixture.h"
-#include "platform/text.h"
 
 namespace oneroom {
 namespace {
@@ -36,11 +36,11 @@ class MinorEvents : public StoryTest {
     std::map<std::string, int> times;
     for (int day = 0; day < 3000; ++day) {
       story._YaLiZhi = 10;
-      GameData::World.XiaoXiStringList.clear();
+      PostToFeed("dawn");
       story.XiaoShiJianFaSheng();
       stress += story.YaLiZhi() - 10;
       game().Wait(0.04);
-      for (const std::string& line : GameData::World.XiaoXiStringList) ++times[line];
+      for (auto line = GameData::World.XiaoXiStringList.rbegin(); *line != "dawn"; ++line) ++times[*line];
     }
     return times;
   }

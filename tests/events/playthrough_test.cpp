@@ -52,9 +52,13 @@ class Playthrough : public StoryTest {
 
   void ReadChat() {
     if (!game().InSight("XinXiBadge")) return;
+    std::vector<int> unread;
     for (const auto& [id, npc] : story.LianXiRenDic) {
-      if (npc.isChaKan) continue;
+      if (!npc.isChaKan) unread.push_back(id);
+    }
+    for (const int id : unread) {
       OpenChat(id);
+      const NPCData& npc = Contact(id);
       while (npc.LastShiJianID != 0) {
         read.insert(npc.LastShiJianID);
         const int offered = static_cast<int>(RowsOf("Replies").size());

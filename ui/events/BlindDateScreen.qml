@@ -40,7 +40,8 @@ ScreenLoader {
                             Icon { anchors.centerIn: parent; model: card.row.Portrait; size: 272 }
                         }
                         Label {
-                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            leftPadding: Theme.px(56)
                             model: card.row.MiaoShuText
                             kind: "section"
                             size: 38

@@ -13,7 +13,6 @@ Item {
     readonly property int inset: Theme.px(120)
     readonly property int padX: photo ? Theme.px(12) : Theme.px(28)
     readonly property int padY: photo ? Theme.px(12) : Theme.px(narrated ? 12 : 18)
-    readonly property Item content: photo ? picture : words
 
     width: ListView.view?.width ?? 0
     height: Math.max(narrated ? 0 : portrait.height, bubble.y + bubble.height + Theme.px(5))
@@ -36,8 +35,8 @@ Item {
 
         x: line.narrated ? Math.round((line.width - width) / 2) : line.mine ? line.width - line.inset - width : line.inset
         y: Theme.px(6)
-        width: line.content.width + 2 * line.padX
-        height: Math.ceil(line.content.height) + 2 * line.padY
+        width: (line.photo ? picture.width : Math.ceil(words.contentWidth)) + 2 * line.padX
+        height: (line.photo ? picture.height : Math.ceil(words.height)) + 2 * line.padY
         flat: true
         color: line.narrated ? Theme.sand : line.mine ? Theme.bubble : Theme.white
         edgeColor: line.narrated ? Theme.sand : Theme.ink
@@ -56,7 +55,7 @@ Item {
 
             x: line.padX
             y: line.padY
-            width: Math.min(Math.ceil(implicitWidth), line.width - (line.narrated ? 1 : 2) * line.inset - 2 * line.padX)
+            width: line.width - (line.narrated ? 1 : 2) * line.inset - 2 * line.padX
             model: line.row.Text
             kind: line.narrated ? "narration" : "chat"
             size: 30
@@ -68,8 +67,8 @@ Item {
 
             x: line.padX
             y: line.padY
-            width: line.photo ? Theme.px(360) : 0
-            height: line.photo ? Theme.px(240) : 0
+            width: line.photo ? Theme.px(324) : 0
+            height: line.photo ? Theme.px(216) : 0
             model: line.row.Image
         }
     }

@@ -26,7 +26,7 @@ RowCard {
             visible: !cell.selected
             radius: width / 2
             color: Theme.ink
-            opacity: 0.25
+            opacity: 0.2
         }
         Dot { model: cell.row.LianXiRenNew; y: 0 }
     }

@@ -16,7 +16,7 @@ Card {
     x: place(spot.x + width + Theme.gap > parent.width ? spot.x - width : spot.x, width, parent.width)
     y: place(spot.y < height + Theme.margin ? spot.y + Theme.margin : spot.y - height - Theme.margin, height, parent.height)
     z: 10000
-    width: words.width + 2 * Theme.padding
+    width: Math.ceil(words.contentWidth) + 2 * Theme.padding
     height: words.height + 2 * Theme.gap
     radius: Theme.radiusRow
     onVisibleChanged: spot = Theme.pointer
@@ -27,7 +27,7 @@ Card {
 
         x: Theme.padding
         y: Theme.gap
-        width: Math.min(Math.ceil(implicitWidth), tip.widest - 2 * x)
+        width: tip.widest - 2 * x
         model: tip.model
         wrap: true
     }

@@ -12,7 +12,7 @@ ScreenLoader {
     Item {
         Loader {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: Theme.px(36)
+            anchors.verticalCenterOffset: Theme.px(56)
             active: screen.model.XingDongJieMian.shown
             sourceComponent: ActionPanel { model: screen.model.XingDongJieMian }
         }

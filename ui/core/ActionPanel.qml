@@ -24,8 +24,8 @@ Card {
 
         x: panel.mount
         y: panel.mount
-        width: Theme.px(780)
-        height: Theme.px(520)
+        width: Theme.px(720)
+        height: Theme.px(480)
 
         // The first frame lies under the others, which are drawn in the background.
         Repeater {

@@ -8,13 +8,23 @@ ScreenLoader {
     Dialog {
         model: screen.model
         cover: Theme.night
-        contentWidth: Theme.px(880)
+        contentWidth: Theme.px(960)
         spacing: Theme.margin
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
-            model: screen.model.CauseImage
-            size: 176
+            model: screen.model.Portrait
+            size: 280
+
+            Card {
+                anchors { right: parent.right; rightMargin: -Theme.margin; bottom: parent.bottom }
+                width: Theme.px(112)
+                height: width
+                radius: width / 2
+                color: Theme.sand
+
+                Icon { anchors.centerIn: parent; model: screen.model.CauseImage; size: 80 }
+            }
         }
         Label {
             Layout.fillWidth: true

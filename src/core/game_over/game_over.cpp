@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/cast.h"
 #include "core/records/game_data.h"
 #include "core/scene_names.h"
 #include "core/tables/localization_data.h"
@@ -19,17 +20,18 @@ struct Cause {
   int text;  // in Game_Text
   EndType end;
   std::string_view sprite;
+  const char* mood;  // of the portrait
 };
 
 // By EndTextType.
 constexpr std::array<Cause, 7> kCauses{{
-    {301, EndType::PoChan, "Icon/cash"},
-    {302, EndType::PoChan, "Icon/rent"},
-    {303, EndType::ESi, "Icon/satiety"},
-    {304, EndType::CuSi, "Icon/stamina"},
-    {305, EndType::JiuBingBuYi, "Icon/ill"},
-    {306, EndType::ShiJianDaoLe, "Icon/calendar"},
-    {307, EndType::YaLiManLe, "Icon/stress"},
+    {301, EndType::PoChan, "Icon/cash", "BuKaiXin"},
+    {302, EndType::PoChan, "Icon/rent", "BuKaiXin"},
+    {303, EndType::ESi, "Icon/satiety", "Bing"},
+    {304, EndType::CuSi, "Icon/stamina", "Bing"},
+    {305, EndType::JiuBingBuYi, "Icon/ill", "Bing"},
+    {306, EndType::ShiJianDaoLe, "Icon/calendar", ""},
+    {307, EndType::YaLiManLe, "Icon/stress", "BuKaiXin"},
 }};
 
 }  // namespace
@@ -40,6 +42,7 @@ void GameToEndController::DaKaiToEnd() {
   if (isGameOver()) return;
   const Cause& cause = kCauses[IndexOf(ThisEndTextType)];
   MiaoShuText.SetText(Fill(GameText(cause.text), {{"*", kSecondsToEndScene}, {"&", GameData::ChangJing.Year() - 1}}));
+  Portrait.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType) + cause.mood);
   CauseImage.SetSprite(cause.sprite);
   GameData::Player.ThisPlayerEndType = cause.end;
   GameOverJieMian.Show();

@@ -21,6 +21,7 @@ class GameToEndController : public Controller<GameToEndController> {
  private:
   ui::Screen GameOverJieMian{this, "GameOverJieMian", ui::Layer::kTop};
   ui::Text Title{&GameOverJieMian, "Title"};
+  ui::Image Portrait{&GameOverJieMian, "Portrait"};
   ui::Image CauseImage{&GameOverJieMian, "CauseImage"};
   ui::Text MiaoShuText{&GameOverJieMian, "MiaoShuText"};
 };

@@ -1,6 +1,8 @@
 #include "core/panels/prompt.h"
 
+#include "core/clock/buffs.h"
 #include "core/records/game_data.h"
+#include "core/settings/settings_data.h"
 #include "platform/ui/input.h"
 #include "support/game_test.h"
 
@@ -29,6 +31,26 @@ TEST_F(PromptTest, EachWayOutClosesThePromptAloneHoweverOftenItWasOpened) {
     EXPECT_FALSE(game().InSight("TiShiJieMian"));
     EXPECT_EQ(Depth(), 1);
   }
+}
+
+TEST_F(PromptTest, AConfirmationActsOnceAndTheActionItStartsKeepsTheRoomLocked) {
+  AddBuff(BuffType::DaBing);
+  const float cash = GameData::ChangJing.Money();
+  SettingsData::isTiaoGuoDongHua = false;
+  Play("tap ChuMen\ntap QuYiYuanButton\ntap DismissButton");
+  EXPECT_EQ(GameData::ChangJing.Money(), cash);
+
+  Play("tap ChuMen\ntap QuYiYuanButton\ntap TiShiJieMian/QueRenButton");
+  EXPECT_EQ(GameData::ChangJing.Money(), cash - 2000);
+  EXPECT_EQ(Depth(), 1);
+  EXPECT_FALSE(ui::Reachable(game().Find("SaveButton")));
+  EXPECT_FALSE(ui::Reachable(game().Find("Chuang")));
+  game().WaitForAction();
+  EXPECT_EQ(Depth(), 0);
+
+  AddBuff(BuffType::DaBing);
+  GameTiShiController::GetInstance().DianJiQueRen();
+  EXPECT_TRUE(IsIll()) << "a closed prompt confirms nothing";
 }
 
 TEST_F(PromptTest, TheRightClickThatOpenedItDoesNotCloseIt) {

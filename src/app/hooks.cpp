@@ -7,6 +7,7 @@
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
 #include "services/travel/travel_screen.h"
+#include "services/rewards/automations.h"
 
 namespace oneroom::hooks {
 
@@ -50,11 +51,11 @@ void GiveSnack(int food_id) {
 void EatAfterAction() {
   DaKaiBingXiangController::GetInstance().ZiDongShiYong();
 
-  // TODO(ends): TaoCanJiHua
+  TaoCanJiHua();
 }
 
 void CountSleepForAutoSave() {
-  // TODO(ends): ZiDongSave
+  ZiDongSave();
 }
 
 float TravelStaminaPerMinute() { return LvYouController::GetInstance().combinations.ExtraStaminaInSleep(); }

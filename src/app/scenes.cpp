@@ -31,6 +31,11 @@
 #include "services/food/takeout_screen.h"
 #include "services/lottery/lottery_screen.h"
 #include "services/travel/travel_screen.h"
+#include "frontend/achievements/achievements_screen.h"
+#include "frontend/ending/end_screen.h"
+#include "frontend/help_screen.h"
+#include "frontend/statistics_screen.h"
+#include "services/rewards/rewards_screen.h"
 
 namespace oneroom {
 namespace {
@@ -61,6 +66,9 @@ void BuildGameScene(Scene& scene) {
   scene.Add<XingDongController>();
   scene.Add<SaveController>();
   scene.Add<GameToEndController>();
+  scene.Add<JiangLiController>();
+  scene.Add<TongJiController>();
+  scene.Add<ShuoMingController>();
 }
 
 }  // namespace
@@ -74,6 +82,7 @@ void BuildScene(Scene& scene) {
   } else if (name == kMainMenuScene) {
     scene.Add<SettingController>();
     scene.Add<MainMenuManager>();
+    scene.Add<ChengJiuController>();
   } else if (name == kModesScene) {
     scene.Add<SettingController>();
     scene.Add<ModesManager>();
@@ -85,6 +94,8 @@ void BuildScene(Scene& scene) {
     scene.Add<GameLoadingController>();
   } else if (name == kGameScene) {
     BuildGameScene(scene);
+  } else if (name == kEndScene) {
+    scene.Add<EndManager>();
   }
 }
 

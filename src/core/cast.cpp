@@ -29,4 +29,7 @@ const std::string& NameOf(RenWuType character) { return CharacterSelectionUi(kCa
 std::string FigureOf(RenWuType character) { return kCast[IndexOf(character)].figure; }
 std::string PortraitOf(RenWuType character) { return kCast[IndexOf(character)].portrait; }
 
+// Mode_UI begins with the modes, in their order.
+const std::string& NameOf(GameModes mode) { return ModeUi(1 + static_cast<int>(mode)); }
+
 }  // namespace oneroom

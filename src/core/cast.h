@@ -11,4 +11,6 @@ const std::string& NameOf(RenWuType character);
 std::string FigureOf(RenWuType character);
 std::string PortraitOf(RenWuType character);
 
+const std::string& NameOf(GameModes mode);
+
 }  // namespace oneroom

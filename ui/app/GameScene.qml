@@ -8,6 +8,8 @@ import "../services/courses"
 import "../services/food"
 import "../services/lottery"
 import "../services/travel"
+import "../frontend"
+import "../services/rewards"
 
 // The room, the display over it, and every screen that can open above them. Screens stack by their own order.
 Item {
@@ -44,6 +46,9 @@ Item {
     PickDialog { model: scene.model.CaiPiaoController.JiXuanJieMian }
     SignUpDialog { model: scene.model.BaoMingController.BaoMingJieMian }
     SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
+    RewardsScreen { model: scene.model.JiangLiController.JiangLiJieMian }
+    StatisticsScreen { model: scene.model.TongJiController.TongJiJieMian }
+    HelpScreen { model: scene.model.ShuoMingController.ShuoMingJieMian }
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
     ActionCover { id: actionCover; model: scene.model.XingDongController.XingDongHeiDi }
     SaveOverlay { model: scene.model.SaveController.SaveJieMian }

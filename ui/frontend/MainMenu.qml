@@ -6,6 +6,7 @@ Item {
     id: menu
 
     property var model
+    property var newAchievement
 
     anchors.fill: parent
 
@@ -37,7 +38,15 @@ Item {
             RowLayout {
                 spacing: Theme.margin
 
-                Tile { Layout.fillWidth: true; Layout.preferredWidth: 1; model: menu.model.ChengJiuButton; icon: "trophy"; textSize: 30 }
+                Tile {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    model: menu.model.ChengJiuButton
+                    icon: "trophy"
+                    textSize: 30
+
+                    Dot { model: menu.newAchievement }
+                }
                 Tile { Layout.fillWidth: true; Layout.preferredWidth: 1; model: menu.model.SheZhiButton; icon: "settings"; textSize: 30 }
                 Tile { Layout.fillWidth: true; Layout.preferredWidth: 1; model: menu.model.TuiChuButton; icon: "quit"; textSize: 30 }
             }

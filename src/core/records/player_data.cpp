@@ -91,10 +91,14 @@ int PlayerData::NengLiZhanYongNum(Attribute attribute) const {
   }
 }
 
-void PlayerData::AddRandomAttributePoints(int points) {
+Attribute PlayerData::RandomAttribute() {
   using enum TiShengShuXingType;
   constexpr std::array kByHundreds = {RenQi, ChuangYi, XieZuo, MeiShu, YinYue, BianCheng};
-  for (int i = 0; i < points; ++i) Bonus(kByHundreds[static_cast<std::size_t>(RandomInt(0, 600) / 100)]) += 1;
+  return kByHundreds[static_cast<std::size_t>(RandomInt(0, 600) / 100)];
+}
+
+void PlayerData::AddRandomAttributePoints(int points) {
+  for (int i = 0; i < points; ++i) Bonus(RandomAttribute()) += 1;
 }
 
 float PlayerData::ZJXS(Need need) const {

@@ -88,6 +88,7 @@ class PlayerData {
   int ZongYinYue() const { return Total(Attribute::YinYue); }
   int ZongShuXing() const;                           // all six together
   int NengLiZhanYongNum(Attribute attribute) const;  // points tied up in unlocked abilities
+  static Attribute RandomAttribute();
   void AddRandomAttributePoints(int points);         // each goes to one of the six bonuses
 
   // Buffs. A need's rises (ZJXS) and falls (JSXS) are multiplied by the product over all of them.

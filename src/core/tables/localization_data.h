@@ -45,6 +45,7 @@ inline const std::string& ModeUi(int id) { return LocalizationData::Mode_UI_csv.
 inline const std::string& CharacterSelectionUi(int id) {
   return LocalizationData::CharacterSelection_UI_csv.GetDataByIdAndName(id, "des");
 }
+inline const std::string& EndText(int id) { return LocalizationData::End_Text_csv.GetDataByIdAndName(id, "des"); }
 inline const std::string& TimeText(int id) { return LocalizationData::Time_csv.GetDataByIdAndName(id, "des"); }
 inline const std::string& HuoDongText(int id) {
   return LocalizationData::Game_HuoDong_csv.GetDataByIdAndName(id, "des");

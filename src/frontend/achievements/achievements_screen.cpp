@@ -1,0 +1,71 @@
+#include "frontend/achievements/achievements_screen.h"
+
+#include <string>
+
+#include "core/achievements/achievements.h"
+#include "core/settings/settings_screen.h"
+#include "core/tables/localization_data.h"
+#include "core/cast.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kTitle = 24010;
+constexpr int kPoints = 24011;
+constexpr int kHint = 24012;
+
+}  // namespace
+
+ChengJiuController::ChengJiuController() : Controller("ChengJiuController") {
+  RenWu1Toggle.SetOn(true);
+  ChengJiuJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
+  ChengJiuJieMian.on_hide = [] { ChengJiuManager::GetInstance().SaveChengJiu(); };
+}
+
+void ChengJiuController::Start() {
+  ChengJiuManager::GetInstance().JiFenTiaoJianJieSuoChengJiu();
+  GengXinNewXianShi();
+}
+
+void ChengJiuController::DaKaiJieMian_Qian() {
+  ChengJiuManager::GetInstance().ClearNew(RenWuType::ZhaiNan);
+  GengXinChengJiuXianShi();
+}
+
+void ChengJiuController::QieHuanFenYe(RenWuType character) {
+  SettingController::PlayToggleSound();
+  ThisTabStateType = character;
+  ChengJiuManager::GetInstance().ClearNew(character);
+  GengXinChengJiuXianShi();
+}
+
+void ChengJiuController::GengXinChengJiuXianShi() {
+  ChengJiuJieMian.Title.SetText(GameUi(kTitle));
+  RenWu1Toggle.SetText(NameOf(RenWuType::ZhaiNan));
+  RenWu2Toggle.SetText(NameOf(RenWuType::ShenLv));
+  RenWu3Toggle.SetText(NameOf(RenWuType::BaiJvYi));
+  PointsLabel.SetText(GameUi(kPoints));
+  HintText.SetText(GameUi(kHint));
+
+  Figure.SetSprite(FigureOf(ThisTabStateType));
+  ZongFenShuText.SetText(std::to_string(ChengJiuManager::GetInstance().ZongJiFen(ThisTabStateType)));
+  Content.Clear();
+  for (const int id : ChengJiuManager::ChengJiuList(ThisTabStateType)) Content.Add(id, ThisTabStateType);
+  GengXinNewXianShi();
+}
+
+void ChengJiuController::GengXinNewXianShi() {
+  const ChengJiuManager& achievements = ChengJiuManager::GetInstance();
+  NewGO.SetShown(achievements.isAnyNew());
+  New2GO.SetShown(achievements.isNew(RenWuType::ShenLv));
+  New3GO.SetShown(achievements.isNew(RenWuType::BaiJvYi));
+}
+
+void ChengJiuController::DaKaiDaTu(std::string_view sprite, std::string_view caption) {
+  DaTuImg.SetSprite(sprite);
+  DaTuGO.Title.SetText(caption);
+  DaTuGO.Show();
+}
+
+}  // namespace oneroom

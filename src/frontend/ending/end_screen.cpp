@@ -1,0 +1,84 @@
+#include "frontend/ending/end_screen.h"
+
+#include "core/about.h"
+#include "core/achievements/achievements.h"
+#include "core/music/music_player.h"
+#include "core/records/game_data.h"
+#include "core/scene_names.h"
+#include "core/settings/settings_screen.h"
+#include "core/tables/localization_data.h"
+#include "frontend/ending/endings.h"
+#include "core/cast.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+constexpr int kMainMenuLabel = 101;  // MainMenu_UI
+constexpr int kSummaryTitle = 1000;  // End_Text
+constexpr int kOnlyEnding = 24000;   // Game_UI
+constexpr int kEndingOfSeveral = 24001;
+constexpr int kSignature = 24002;
+
+void FanHuiZhuCaiDan() {
+  SettingController::PlayButtonSound();
+  LoadScene(kMainMenuScene);
+}
+
+}  // namespace
+
+EndManager::EndManager()
+    : Controller("EndManager"),
+      JieJuList(EndingsReached()),
+      has_summary_(GameData::Player.ThisPlayerEndType == EndType::ShiJianDaoLe),
+      FanHuiButton(this, "FanHuiButton", MainMenuUi(kMainMenuLabel), FanHuiZhuCaiDan),
+      BanBenHaoText(this, "BanBenHaoText", BanBenHaoString()) {
+  SignatureText.SetText(Fill(GameUi(kSignature), {{"[name]", NameOf(GameData::Player.ThisPlayerRenWuType)},
+                                                  {"[mode]", NameOf(GameData::ThisGameMode)}}));
+}
+
+void EndManager::Start() {
+  BGMManager::GetInstance().ChangeBGM();
+  RememberRun();
+  XianShiDuoJieJu();
+}
+
+void EndManager::RememberRun() const {
+  ChengJiuManager& achievements = ChengJiuManager::GetInstance();
+  const RenWuType character = GameData::Player.ThisPlayerRenWuType;
+  if (has_summary_) {
+    achievements.RecordShouRu(GameData::ThisGameMode, character, GameData::TongJi.ZongShouRu);
+    achievements.SaveChengJiu();
+  }
+  if (GameData::ThisGameMode != GameModes::PuTong) return;
+  for (const int id : JieJuList) achievements.JieSuoChengJiu(id, character);
+}
+
+void EndManager::TurnTo(std::size_t page) {
+  SettingController::PlayButtonSound();
+  JieJuXianShiIndex = page;
+  XianShiDuoJieJu();
+}
+
+void EndManager::XianShiDuoJieJu() {
+  const bool on_ending = JieJuXianShiIndex < JieJuList.size();
+  TuGO.SetShown(on_ending);
+  LinShiGO.SetShown(has_summary_ && !on_ending);
+  ZuoJianTouGO.SetShown(JieJuXianShiIndex > 0);
+  YouJianTouGO.SetShown(has_summary_ && on_ending);
+
+  if (on_ending) {
+    const int id = JieJuList[JieJuXianShiIndex];
+    const int count = static_cast<int>(JieJuList.size());
+    BiaoTiText.SetText(NameIn(LocalizationData::End_All_csv, id));
+    MiaoShuText.SetText(LocalizationData::End_All_csv.GetDataByIdAndName(id, "des"));
+    TuImg.SetSprite(EndingSprite(id));
+    PageText.SetText(Fill(GameUi(count > 1 ? kEndingOfSeveral : kOnlyEnding),
+                          {{"[n]", static_cast<int>(JieJuXianShiIndex) + 1}, {"[m]", count}}));
+  } else if (has_summary_) {
+    BiaoTiText.SetText(EndText(kSummaryTitle));
+  }
+}
+
+}  // namespace oneroom

@@ -1,0 +1,61 @@
+#include "services/rewards/automations.h"
+
+#include "core/achievements/achievements.h"
+#include "core/records/game_data.h"
+#include "core/save/save_screen.h"
+
+namespace oneroom {
+namespace {
+
+// Any first ending earns the shower; no single run earns the sleep.
+constexpr int ZiDongXiZaoJiFenYaoQiu = 10;
+constexpr int ZiDongYunDongJiFenYaoQiu = 40;
+constexpr int TaoCanJiHuaJiFenYaoQiu = 80;
+constexpr int ZiDongShuiJiaoJiFenYaoQiu = 140;
+
+constexpr float kMealSatiety = 100;
+
+}  // namespace
+
+int JiFenYaoQiu(GongNengType type) {
+  if (GameData::ThisGameMode == GameModes::FuJia) return 0;  // its characters have no achievements
+  switch (type) {
+    case GongNengType::ZiDongXiZao:
+      return ZiDongXiZaoJiFenYaoQiu;
+    case GongNengType::ZiDongYunDong:
+      return ZiDongYunDongJiFenYaoQiu;
+    case GongNengType::TaoCanJiHua:
+      return TaoCanJiHuaJiFenYaoQiu;
+    case GongNengType::ZiDongShuiJiao:
+      break;
+  }
+  return ZiDongShuiJiaoJiFenYaoQiu;
+}
+
+bool isGongNengJieSuo(GongNengType type) {
+  return ChengJiuManager::GetInstance().ZongJiFen(GameData::Player.ThisPlayerRenWuType) >= JiFenYaoQiu(type);
+}
+
+void TaoCanJiHua() {
+  PlayerData& player = GameData::Player;
+  ChangJingData& apartment = GameData::ChangJing;
+  if (!GameData::World.isTaoCanJiHua || player.BaoShi() > WorldData::TaoCanJiHuaXiaXian) return;
+  if (apartment.Money() < WorldData::TaoCanJiHuaDanJia) return;
+
+  apartment.SetMoney(apartment.Money() - WorldData::TaoCanJiHuaDanJia);
+  player.Bonus(PlayerData::RandomAttribute()) += WorldData::TaoCanJiHuaTiGaoShuXing;
+  player.DangQianZhuangTai = PlayerZhuangTai::ChiFan;
+  ++GameData::TongJi.ZhengCanCiShu;
+  player.AddToNeed(Need::BaoShi, kMealSatiety);
+  apartment.SetMinuteNum(apartment.MinuteNum() + WorldData::TaoCanJiHuaTime);
+  player.DangQianZhuangTai = PlayerZhuangTai::PuTong;
+}
+
+void ZiDongSave() {
+  WorldData& world = GameData::World;
+  if (!world.isZiDongSave || ++world.DangQianShuiMianCiShu < WorldData::ZiDongSaveShuiMianCiShu) return;
+  SaveController::GetInstance().WuXianShiSave();
+  world.DangQianShuiMianCiShu = 0;
+}
+
+}  // namespace oneroom

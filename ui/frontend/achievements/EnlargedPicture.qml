@@ -1,0 +1,24 @@
+import QtQuick
+import "../../components"
+
+// An achievement's picture at full size. A tap anywhere puts it away.
+ScreenLoader {
+    id: screen
+
+    Item {
+        PhotoFrame {
+            anchors.centerIn: parent
+            width: Theme.px(1332)
+            model: screen.model.DaTuImg
+            captionHeight: Theme.px(100)
+
+            Label {
+                anchors { fill: parent; topMargin: Theme.gapSmall }
+                model: screen.model.Title
+                kind: "title"
+                centered: true
+            }
+        }
+        TouchArea { model: screen.model.GuanBiButton }
+    }
+}

@@ -6,8 +6,8 @@
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
-#include "services/travel/travel_screen.h"
 #include "services/rewards/automations.h"
+#include "services/travel/travel_screen.h"
 
 namespace oneroom::hooks {
 
@@ -50,13 +50,10 @@ void GiveSnack(int food_id) {
 
 void EatAfterAction() {
   DaKaiBingXiangController::GetInstance().ZiDongShiYong();
-
   TaoCanJiHua();
 }
 
-void CountSleepForAutoSave() {
-  ZiDongSave();
-}
+void CountSleepForAutoSave() { ZiDongSave(); }
 
 float TravelStaminaPerMinute() { return LvYouController::GetInstance().combinations.ExtraStaminaInSleep(); }
 

@@ -25,9 +25,9 @@ struct Topic {
 };
 
 constexpr Topic kPlayingTopics[] = {
-    {20001, "Icon/star"},   {20002, "Icon/home"},    {20003, "Icon/clock"}, {20004, "Icon/takeout"},
-    {20005, "Icon/moon"},   {20006, "Icon/cash"},    {20007, "Icon/course"}, {20008, "Icon/writing"},
-    {20009, "Icon/chat"},   {20010, "Icon/gift"},    {20011, "Icon/save"},
+    {20001, "Icon/star"}, {20002, "Icon/home"}, {20003, "Icon/clock"},  {20004, "Icon/takeout"},
+    {20005, "Icon/moon"}, {20006, "Icon/cash"}, {20007, "Icon/course"}, {20008, "Icon/writing"},
+    {20009, "Icon/chat"}, {20010, "Icon/gift"}, {20011, "Icon/save"},
 };
 
 constexpr Topic kNumbersTopics[] = {
@@ -56,8 +56,10 @@ bool RunHasJustBegun() {
 ShuoMingController::ShuoMingController()
     : Controller("ShuoMingController"),
       ShuoMingJieMian(this, "ShuoMingJieMian", GameUi(kTitle)),
-      CaoZuoToggle(&ShuoMingJieMian, "CaoZuoToggle", HelpText(kPlayingTab), [this] { DianJiFenYe(); }, &FenYeToggle),
-      ShuZhiToggle(&ShuoMingJieMian, "ShuZhiToggle", HelpText(kNumbersTab), [this] { DianJiFenYe(); }, &FenYeToggle) {
+      CaoZuoToggle(
+          &ShuoMingJieMian, "CaoZuoToggle", HelpText(kPlayingTab), [this] { DianJiFenYe(); }, &FenYeToggle),
+      ShuZhiToggle(
+          &ShuoMingJieMian, "ShuZhiToggle", HelpText(kNumbersTab), [this] { DianJiFenYe(); }, &FenYeToggle) {
   for (const auto& [row, icon] : kPlayingTopics) CaoZuoShuoMingText.Add(icon, HelpText(row));
   for (const auto& [row, icon] : kNumbersTopics) ShuZhiShuoMingText.Add(icon, WithReadershipNumbers(HelpText(row)));
   CaoZuoToggle.SetOn(true);

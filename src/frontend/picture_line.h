@@ -9,7 +9,8 @@ namespace oneroom {
 
 // A row that is only a small picture and its text.
 struct PictureLine : ui::Row {
-  PictureLine(std::string_view sprite, std::string_view text) : Image(this, "Image", sprite), Text(this, "Text", text) {}
+  PictureLine(std::string_view sprite, std::string_view text)
+      : Image(this, "Image", sprite), Text(this, "Text", text) {}
 
   ui::Image Image;
   ui::Text Text;

@@ -10,6 +10,12 @@ using testing::Not;
 
 class AchievementsScreenTest : public GameTest {
  protected:
+  void Open() {
+    game().Wait(1);
+    if (game().InSight("YinSiJieMian")) game().Tap("YinSiJieMian/GuanBiButton");
+    game().Tap("ChengJiuButton");
+  }
+
   std::string SpriteOf(std::string_view name) { return game().Find(name).state().sprite; }
 
   ChengJiuManager& achievements = ChengJiuManager::GetInstance();
@@ -17,7 +23,7 @@ class AchievementsScreenTest : public GameTest {
 
 TEST_F(AchievementsScreenTest, EveryConditionIsFilledIn) {
   achievements.RecordShouRu(GameModes::PuTong, ShenLv, 412345.5f);
-  game().Tap("ChengJiuButton");
+  Open();
   for (const auto& [tab, rows] : {std::pair{"RenWu3Toggle", 13u}, {"RenWu2Toggle", 15u}, {"RenWu1Toggle", 15u}}) {
     game().Tap(tab);
     EXPECT_EQ(game().Find("Content").children().size(), rows);
@@ -36,7 +42,8 @@ TEST_F(AchievementsScreenTest, EveryConditionIsFilledIn) {
 
 TEST_F(AchievementsScreenTest, BothOutcomesOfAStoryAreSecretUntilOneIsSeen) {
   achievements.JieSuoChengJiu(91005, ShenLv);
-  Play("tap ChengJiuButton\ntap RenWu2Toggle\nexpect 91001/NameText ???\nexpect 91002/NameText ???");
+  Open();
+  Play("tap RenWu2Toggle\nexpect 91001/NameText ???\nexpect 91002/NameText ???");
   EXPECT_THAT(game().TextOf("91002"), Not(HasSubstr("解锁条件")));
   Play("expect 91004 解锁条件\nexpect 91005 解锁条件");
   EXPECT_EQ(SpriteOf("91005/TuImg"), "JieJu/91005");
@@ -47,10 +54,11 @@ TEST_F(AchievementsScreenTest, BothOutcomesOfAStoryAreSecretUntilOneIsSeen) {
 TEST_F(AchievementsScreenTest, AMarkStaysUntilItsTabHasBeenSeen) {
   for (const RenWuType character : kMainCharacters) achievements.JieSuoChengJiu(10001, character);
   Restart();
-  Play("tap ChengJiuButton\ntap RenWu3Toggle\nabsent New3GO\ntap GuanBiButton");
+  Open();
+  Play("tap RenWu3Toggle\nabsent New3GO\ntap GuanBiButton");
   Restart();
   EXPECT_TRUE(game().InSight("NewGO"));
-  game().Tap("ChengJiuButton");
+  Open();
   EXPECT_TRUE(game().InSight("New2GO"));
   Play("absent New3GO\ntap RenWu2Toggle\nabsent New2GO\nabsent NewGO");
 }

@@ -56,7 +56,8 @@ TEST_F(EndScreenTest, AFullRunListsAndUnlocksItsEndings) {
     statistics.LvYouQuGuoCiShuDic[1001] = days_away;
   };
   const auto win_awards = [] {
-    GameData::HuoDong.isNianDuManHuaJia = GameData::HuoDong.isNianDuYouXiXinXing = GameData::HuoDong.isNianDuYinYueXinXing = true;
+    GameData::HuoDong.isNianDuManHuaJia = GameData::HuoDong.isNianDuYouXiXinXing =
+        GameData::HuoDong.isNianDuYinYueXinXing = true;
   };
   const struct {
     RenWuType character;
@@ -69,8 +70,18 @@ TEST_F(EndScreenTest, AFullRunListsAndUnlocksItsEndings) {
       {ZhaiNan, 150000, [&] { habits(4, 100, 1, 30); }, {20002, 90001, 90002, 90003, 90004, 90006}},
       {ZhaiNan, 1000000, win_awards, {20005, 90005, 90006}},
       {ZhaiNan, 0, [&] { story.LianXiRenDic.at(contact::kMother).isHuoZhe = false; }, {20001, 90007}},
-      {ShenLv, 300000, [&] { story.isNanDaYingJieHun = {1, 1, 0}; }, {20003, 91001, 91005}},
-      {ShenLv, 599999, [&] { story.isNanDaYingJieHun = {0, 2, 0}; }, {20003, 91001, 91004}},
+      {ShenLv,
+       300000,
+       [&] {
+         story.isNanDaYingJieHun = {1, 1, 0};
+       },
+       {20003, 91001, 91005}},
+      {ShenLv,
+       599999,
+       [&] {
+         story.isNanDaYingJieHun = {0, 2, 0};
+       },
+       {20003, 91001, 91004}},
       {ShenLv, 600000, [&] { story.isDieLaHei = true; }, {20004, 91002, 91005}},
       {ShenLv, 0, win_awards, {20001, 91001, 91005, 91003}},
       {BaiJvYi, 999999, win_awards, {20004, 92002, 92001, 92003}},
@@ -93,8 +104,8 @@ TEST_F(EndScreenTest, AFullRunListsAndUnlocksItsEndings) {
 }
 
 TEST_F(EndScreenTest, ARunCutShortHasOnePageAndSetsNoRecord) {
-  const std::pair<EndTextType, int> causes[] = {{PeiWeiYueJinPoChan, 10001}, {ESi, 10002}, {CuSi, 10003},
-                                                {JiuBingBuYi, 10004},        {YaLiManLe, 11001}};
+  const std::pair<EndTextType, int> causes[] = {
+      {PeiWeiYueJinPoChan, 10001}, {ESi, 10002}, {CuSi, 10003}, {JiuBingBuYi, 10004}, {YaLiManLe, 11001}};
   for (const GameModes mode : {GameModes::KunNan, GameModes::PuTong}) {
     for (const auto& [cause, ending] : causes) {
       NewRun(mode, ShenLv);
@@ -113,7 +124,8 @@ TEST_F(EndScreenTest, OtherModesOpenOnTheSummaryAndKeepTheBestIncome) {
     NewRun(GameModes::FuJia, WuCai);
     statistics.ZongShouRu = income;
     End(ShiJianDaoLe);
-    Play("expect MiaoShuText 附加模式\nexpect MiaoShuText 吴才\nabsent ZuoJianTouGO\nabsent YouJianTouGO\nabsent TuImg");
+    Play(
+        "expect MiaoShuText 附加模式\nexpect MiaoShuText 吴才\nabsent ZuoJianTouGO\nabsent YouJianTouGO\nabsent TuImg");
     Restart();
     EXPECT_EQ(achievements.BestShouRu(GameModes::FuJia, WuCai), 1234.5f);
     EXPECT_FALSE(achievements.isAnyNew());
@@ -124,8 +136,15 @@ TEST_F(EndScreenTest, TheSummaryTellsTheRunInFigures) {
   for (const RenWuType character : kMainCharacters) {
     NewRun(GameModes::PuTong, character);
     for (const Attribute attribute : kAllAttributes) GameData::Player.Bonus(attribute) = 1.0f + IndexOf(attribute);
-    statistics = {.ZhengCanCiShu = 11, .YinLiaoCiShu = 12, .KeLeCiShu = 13, .LingShiCiShu = 14, .YunDongTime = 15,
-                  .WanYouXiTime = 16, .YaoQianCiShu = 17, .ZongShouRu = 18.5f, .LvYouQuGuoCiShuDic = {}};
+    statistics = {.ZhengCanCiShu = 11,
+                  .YinLiaoCiShu = 12,
+                  .KeLeCiShu = 13,
+                  .LingShiCiShu = 14,
+                  .YunDongTime = 15,
+                  .WanYouXiTime = 16,
+                  .YaoQianCiShu = 17,
+                  .ZongShouRu = 18.5f,
+                  .LvYouQuGuoCiShuDic = {}};
     End(ShiJianDaoLe);
     ReadEndings();
     EXPECT_THAT(game().TextOf("MiaoShuText"),

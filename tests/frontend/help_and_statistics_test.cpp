@@ -37,8 +37,14 @@ TEST_F(HelpTest, TheNumbersPageNamesTheReadershipConstants) {
 
 TEST_F(StatisticsTest, EachRowShowsItsOwnCounter) {
   NewRun();
-  GameData::TongJi = {.ZhengCanCiShu = 11, .KeLeCiShu = 12, .YunDongTime = 13, .WanYouXiTime = 14, .YaoQianCiShu = 15,
-                      .ZongShouRu = 16.5f, .ZongZhiChu = 17, .LvYouQuGuoCiShuDic = {{1001, 2}}};
+  GameData::TongJi = {.ZhengCanCiShu = 11,
+                      .KeLeCiShu = 12,
+                      .YunDongTime = 13,
+                      .WanYouXiTime = 14,
+                      .YaoQianCiShu = 15,
+                      .ZongShouRu = 16.5f,
+                      .ZongZhiChu = 17,
+                      .LvYouQuGuoCiShuDic = {{1001, 2}}};
   Play(R"(tap TongJiButton
           expect ZongShouRuText 总收入：16.50
           expect ZongZhiChuText 总支出：17.00

@@ -1,32 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import "../components"
 
 ScreenLoader {
     id: screen
-
-    component Topics: RowList {
-        anchors.fill: parent
-        delegate: RowCard {
-            id: topic
-
-            required property var row
-
-            height: Math.ceil(line.implicitHeight) + 2 * Theme.px(20)
-
-            RowLayout {
-                id: line
-
-                x: Theme.padding
-                y: Theme.px(20)
-                width: topic.width - 2 * x
-                spacing: Theme.margin
-
-                Icon { model: topic.row.Image; size: 88 }
-                Label { Layout.fillWidth: true; model: topic.row.Text; kind: "chat"; wrap: true }
-            }
-        }
-    }
 
     Notebook {
         model: screen.model
@@ -36,7 +12,7 @@ ScreenLoader {
             Tab { model: screen.model.ShuZhiToggle }
         ]
 
-        Topics { model: screen.model.CaoZuoShuoMingText }
-        Topics { model: screen.model.ShuZhiShuoMingText }
+        HelpTopics { model: screen.model.CaoZuoShuoMingText }
+        HelpTopics { model: screen.model.ShuZhiShuoMingText }
     }
 }

@@ -89,7 +89,7 @@ class PlayerData {
   int ZongShuXing() const;                           // all six together
   int NengLiZhanYongNum(Attribute attribute) const;  // points tied up in unlocked abilities
   static Attribute RandomAttribute();
-  void AddRandomAttributePoints(int points);         // each goes to one of the six bonuses
+  void AddRandomAttributePoints(int points);  // each goes to one of the six bonuses
 
   // Buffs. A need's rises (ZJXS) and falls (JSXS) are multiplied by the product over all of them.
   float ZJXS(Need need) const;

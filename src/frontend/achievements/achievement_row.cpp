@@ -30,7 +30,9 @@ constexpr std::array<std::array<int, 2>, 4> kOutcomes = {{{ending::kMotherLives,
                                                           {ending::kLoveLost, ending::kLoveRegained}}};
 
 bool IsSecret(int id, RenWuType character) {
-  const auto is_unlocked = [&](int outcome) { return ChengJiuManager::GetInstance().isChengJiuJieSuo(outcome, character); };
+  const auto is_unlocked = [&](int outcome) {
+    return ChengJiuManager::GetInstance().isChengJiuJieSuo(outcome, character);
+  };
   return std::ranges::any_of(kOutcomes, [&](const auto& pair) {
     return std::ranges::count(pair, id) > 0 && std::ranges::none_of(pair, is_unlocked);
   });

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/achievements/achievements.h"
+#include "core/cast.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
-#include "core/cast.h"
 
 namespace oneroom {
 namespace {

@@ -31,9 +31,12 @@ class ChengJiuController : public Controller<ChengJiuController> {
 
   Panel ChengJiuJieMian{this, "ChengJiuJieMian", ""};
   ui::ToggleGroup BiaoQianZu;
-  ui::Toggle RenWu1Toggle{&ChengJiuJieMian, "RenWu1Toggle", "", [this] { QieHuanFenYe(RenWuType::ZhaiNan); }, &BiaoQianZu};
-  ui::Toggle RenWu2Toggle{&ChengJiuJieMian, "RenWu2Toggle", "", [this] { QieHuanFenYe(RenWuType::ShenLv); }, &BiaoQianZu};
-  ui::Toggle RenWu3Toggle{&ChengJiuJieMian, "RenWu3Toggle", "", [this] { QieHuanFenYe(RenWuType::BaiJvYi); }, &BiaoQianZu};
+  ui::Toggle RenWu1Toggle{&ChengJiuJieMian, "RenWu1Toggle", "", [this] { QieHuanFenYe(RenWuType::ZhaiNan); },
+                          &BiaoQianZu};
+  ui::Toggle RenWu2Toggle{&ChengJiuJieMian, "RenWu2Toggle", "", [this] { QieHuanFenYe(RenWuType::ShenLv); },
+                          &BiaoQianZu};
+  ui::Toggle RenWu3Toggle{&ChengJiuJieMian, "RenWu3Toggle", "", [this] { QieHuanFenYe(RenWuType::BaiJvYi); },
+                          &BiaoQianZu};
   ui::Image New2GO{&ChengJiuJieMian, "New2GO"};
   ui::Image New3GO{&ChengJiuJieMian, "New3GO"};
   ui::Image Figure{&ChengJiuJieMian, "Figure"};

@@ -2,13 +2,13 @@
 
 #include "core/about.h"
 #include "core/achievements/achievements.h"
+#include "core/cast.h"
 #include "core/music/music_player.h"
 #include "core/records/game_data.h"
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "frontend/ending/endings.h"
-#include "core/cast.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "core/cast.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
-#include "core/cast.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -57,7 +57,8 @@ SummaryPage::SummaryPage(ui::Element* parent, std::string name) : Group(parent, 
   Character.SetText(EndText(kCharacter) + NameOf(player.ThisPlayerRenWuType));
   Heading.SetText(EndText(kAttributesHeading));
   for (const Attribute attribute : kAllAttributes) {
-    Attributes.Add(kAttributeIcons[IndexOf(attribute)], NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
+    Attributes.Add(kAttributeIcons[IndexOf(attribute)],
+                   NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
   }
   Total.SetText(EndText(kAttributeTotal) + std::to_string(player.ZongShuXing()));
   Income.SetText(EndText(kIncome) + Fixed(GameData::TongJi.ZongShouRu, 2));

@@ -52,8 +52,10 @@ void JiangLiController::AddSections() {
   const std::string meals = Fill(GameUi(kMealPlanText), {{"[m]", WorldData::TaoCanJiHuaDanJia},
                                                          {"[n1]", WorldData::TaoCanJiHuaXiaXian},
                                                          {"[n2]", WorldData::TaoCanJiHuaTiGaoShuXing}});
-  const std::string saving = Fill(GameUi(kSavingText), {{"[n1]", WorldData::ZiDongSaveShuiMianCiShu}, {"[n2]", GameUi(kSleepUntilRested)}});
-  const std::string sleep = Fill(GameUi(kSleepText), {{"[n1]", WorldData::ZiDongShuiJiaoTiLiXiaXian}, {"[n2]", GameUi(kSleepUntilRested)}});
+  const std::string saving =
+      Fill(GameUi(kSavingText), {{"[n1]", WorldData::ZiDongSaveShuiMianCiShu}, {"[n2]", GameUi(kSleepUntilRested)}});
+  const std::string sleep =
+      Fill(GameUi(kSleepText), {{"[n1]", WorldData::ZiDongShuiJiaoTiLiXiaXian}, {"[n2]", GameUi(kSleepUntilRested)}});
 
   WorldData& world = GameData::World;
   const Automation automations[] = {
@@ -71,8 +73,10 @@ JiangLiController::Section::Section(const Automation& automation)
       is_on_(automation.is_on),
       Image(this, "Image", automation.icon),
       BiaoTiText(this, "BiaoTiText", GameUi(automation.title)),
-      KaiToggle(this, "KaiToggle", GameUi(kOn), [this] { DianJiToggle(); }, &switch_),
-      GuanToggle(this, "GuanToggle", GameUi(kOff), [this] { DianJiToggle(); }, &switch_) {
+      KaiToggle(
+          this, "KaiToggle", GameUi(kOn), [this] { DianJiToggle(); }, &switch_),
+      GuanToggle(
+          this, "GuanToggle", GameUi(kOff), [this] { DianJiToggle(); }, &switch_) {
   const bool unlocked = !automation.lock || isGongNengJieSuo(*automation.lock);
   MiaoShuText.SetText(automation.description + (automation.lock ? "\n" + LockText(*automation.lock) : ""));
   SetTone(unlocked ? "" : "muted");

@@ -69,14 +69,15 @@ TEST_F(AchievementsTest, ChainsOfPointsAndPrerequisitesResolve) {
 }
 
 TEST_F(AchievementsTest, EachBestIncomeHasItsOwnKey) {
-  float income = 0;
+  float income = 0.5f;
   for (const RenWuType character : kMainCharacters) {
     for (const auto mode : {GameModes::PuTong, GameModes::LongTime, GameModes::JiQiRen, GameModes::KunNan}) {
       achievements.RecordShouRu(mode, character, ++income);
     }
     achievements.RecordShouRu(GameModes::Test, character, 999);
   }
-  for (const RenWuType character : {MeiQian, WuCai, ShiYi}) achievements.RecordShouRu(GameModes::FuJia, character, ++income);
+  for (const RenWuType character : {MeiQian, WuCai, ShiYi})
+    achievements.RecordShouRu(GameModes::FuJia, character, ++income);
   achievements.SaveChengJiu();
 
   std::string keys;

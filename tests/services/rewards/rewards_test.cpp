@@ -32,7 +32,8 @@ TEST_F(RewardsTest, AnAutomationUnlocksAtItsThresholdForThatCharacterAlone) {
   ChengJiuManager::GetInstance().JieSuoChengJiu(10001, RenWuType::ShenLv);
   const auto open_with_points = [&](RenWuType character, int points) {
     std::string table = "id,JiFen,JieSuoJiFen,JieSuoTiaoJian\r\n";
-    for (const int id : GameConfig::ChengJiuConfig.Ids()) table += std::to_string(id) + "," + std::to_string(points) + ",0,0\r\n";
+    for (const int id : GameConfig::ChengJiuConfig.Ids())
+      table += std::to_string(id) + "," + std::to_string(points) + ",0,0\r\n";
     GameConfig::ChengJiuConfig.Parse("ChengJiu", table);
     NewRun(GameModes::PuTong, character);
     game().Tap("JiangLiButton");
@@ -55,7 +56,8 @@ TEST_F(RewardsTest, AnAutomationUnlocksAtItsThresholdForThatCharacterAlone) {
 }
 
 TEST_F(RewardsTest, TheSwitchesStartTheShowerTheExerciseAndTheSleep) {
-  const std::pair<std::string, Need> automations[] = {{"XiZao", Need::QingJie}, {"YunDong", Need::JianKang}, {"ShuiJiao", Need::TiLi}};
+  const std::pair<std::string, Need> automations[] = {
+      {"XiZao", Need::QingJie}, {"YunDong", Need::JianKang}, {"ShuiJiao", Need::TiLi}};
   for (const auto& [automation, need] : automations) {
     for (const bool on : {true, false}) {
       RunWith(automation);

@@ -42,7 +42,7 @@ Item {
                 required property int index
 
                 x: story.x
-                y: story.y + (index + 1) * letter.pitch - Theme.px(13)
+                y: story.y + (index + 1) * letter.pitch - Theme.px(9)
                 width: story.width
                 height: Theme.hairline
                 color: Theme.track
@@ -51,12 +51,12 @@ Item {
         Label {
             id: story
 
-            x: Theme.px(48)
+            x: Theme.px(38)
             y: Theme.px(84)
             width: letter.width - 2 * x
             model: page.model.MiaoShuText
             kind: "narration"
-            size: 36
+            size: 40
             wrap: true
             lineHeightMode: Text.FixedHeight
             lineHeight: letter.pitch

@@ -34,9 +34,9 @@ Item {
             anchors.verticalCenterOffset: Theme.px(12)
             model: page.model.LinShiMiaoShu
             kind: "narration"
-            size: 34
+            size: 32
             wrap: true
-            lineHeight: 1.4
+            lineHeight: 1.35
         }
     }
     Card {

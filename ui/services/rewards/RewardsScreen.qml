@@ -62,7 +62,7 @@ ScreenLoader {
 
                         Icon { model: section.row.Image; size: 96 }
                         Label { Layout.preferredWidth: Theme.px(176); model: section.row.BiaoTiText; kind: "work" }
-                        Label { Layout.fillWidth: true; model: section.row.MiaoShuText; kind: "caption"; wrap: true }
+                        Label { Layout.fillWidth: true; model: section.row.MiaoShuText; kind: "caption"; size: 28; wrap: true }
                         Icon { visible: section.locked; name: "lock"; size: 56 }
                         ToggleChip { model: section.row.KaiToggle }
                         ToggleChip { Layout.leftMargin: -Theme.px(12); model: section.row.GuanToggle }

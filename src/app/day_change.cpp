@@ -9,6 +9,11 @@
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
+#include "careers/pages.h"
+#include "careers/music/market.h"
+#include "careers/painting/market.h"
+#include "careers/programming/market.h"
+#include "careers/writing/market.h"
 
 namespace oneroom {
 namespace {
@@ -23,11 +28,19 @@ void RenewFood(int days) {
   DaKaiBingXiangController::GetInstance().XianShiXinXiGengXin();
 }
 
-void RunCareers([[maybe_unused]] int days) {
-  // TODO(careers): HuiHuaManager::SuiJiHuiHuaJieGao and its page, YinYueManager::SuiJiYinYueJieGao and its page
-  // TODO(careers): GameData::Player.JieGaoJieGaoTimeJianShao, XieZuoLiShiYueDuLiangShouRuBianHua,
-  // HuiHuaLiShiYueDuLiangShouRuBianHua, XiaoShouChuBanWu
-  // TODO(careers): YinYueManager::GuanTouYinYueMeiDayXiaoShou, BianChengManager::WaiBaoJinDuZengJia, YouXiXiaoShou
+// Penalties come first, so the same midnight's income does not save the player from them.
+void RunCareers(int days) {
+  PlayerData& player = GameData::Player;
+  HuiHuaManager::SuiJiHuiHuaJieGao();
+  YinYueManager::SuiJiYinYueJieGao();
+  player.JieGaoJieGaoTimeJianShao(days);
+  player.XieZuoLiShiYueDuLiangShouRuBianHua(days);
+  player.HuiHuaLiShiYueDuLiangShouRuBianHua(days);
+  player.XiaoShouChuBanWu();
+  YinYueManager::GuanTouYinYueMeiDayXiaoShou();
+  BianChengManager::WaiBaoJinDuZengJia();
+  BianChengManager::YouXiXiaoShou();
+  RefreshCareerPages();
 }
 
 void RunStory() {
@@ -86,8 +99,10 @@ void JudgeAnnualAwards() {
 }  // namespace
 
 void hooks::DrawTrends() {
-  // TODO(careers): XieZuoManager::SuiJiLiuXingTiCai, HuiHuaManager::SuiJiLiuXingZhuTi,
-  // YinYueManager::SuiJiLiuXingYinYueFengGeAndZhuTi, BianChengManager::SuiJiLiuXingYuanSu
+  XieZuoManager::SuiJiLiuXingTiCai();
+  HuiHuaManager::SuiJiLiuXingZhuTi();
+  YinYueManager::SuiJiLiuXingYinYueFengGeAndZhuTi();
+  BianChengManager::SuiJiLiuXingYuanSu();
 }
 
 void hooks::DayChanged(int days) {

@@ -8,6 +8,10 @@
 #include "services/food/takeout_screen.h"
 #include "services/rewards/automations.h"
 #include "services/travel/travel_screen.h"
+#include "careers/music/market.h"
+#include "careers/painting/market.h"
+#include "careers/programming/market.h"
+#include "careers/writing/market.h"
 
 namespace oneroom::hooks {
 
@@ -19,13 +23,12 @@ void PreRoll() {
 
   GameData::HuoDong.ChuShiHuaZhongZhi();
 
-  // TODO(painting): HuiHuaManager::SuiJiHuiHuaJieGao, SuiJiLiuXingZhuTi
-
-  // TODO(writing): XieZuoManager::SuiJiLiuXingTiCai
-
-  // TODO(music): YinYueManager::SuiJiYinYueJieGao, SuiJiLiuXingYinYueFengGeAndZhuTi
-
-  // TODO(programming): BianChengManager::SuiJiLiuXingYuanSu
+  HuiHuaManager::SuiJiHuiHuaJieGao();
+  HuiHuaManager::SuiJiLiuXingZhuTi();
+  XieZuoManager::SuiJiLiuXingTiCai();
+  YinYueManager::SuiJiYinYueJieGao();
+  YinYueManager::SuiJiLiuXingYinYueFengGeAndZhuTi();
+  BianChengManager::SuiJiLiuXingYuanSu();
 
   GameData::World.ShengChengBenQiCaiPiaoShuZi();
 

@@ -63,7 +63,7 @@ void KeepCalendar() {
       if (calendar.Day() == kDaysPerMonth) calendar.KouChuZongShengHuoFei(1);
       break;
     case At(23, 30):
-      // TODO(careers): if (calendar.IsLastDayOfWeek()) GameData::Player.ShouQuChuBanCangKuZuJin();
+      if (calendar.IsLastDayOfWeek()) GameData::Player.ShouQuChuBanCangKuZuJin();
       break;
     default:
       break;

@@ -7,11 +7,13 @@ Item {
     property var model
     property string text: model?.richText ?? ""
     property bool checked: model?.checked ?? false
+    property int narrowest: Theme.px(144)
+    property int padding: Theme.padding
 
     signal tapped
 
     visible: model?.shown ?? true
-    implicitWidth: Math.max(Theme.px(144), Math.ceil(caption.implicitWidth) + 2 * Theme.padding)
+    implicitWidth: Math.max(narrowest, Math.ceil(caption.implicitWidth) + 2 * padding)
     implicitHeight: Theme.touchSize
 
     Rectangle {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "core/actions/action.h"
 #include "platform/controller.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
+#include "core/records/game_data.h"
 
 namespace oneroom {
 
@@ -27,6 +29,14 @@ class XingDongController : public Controller<XingDongController> {
   void ShangCeSuo();          // toilet
   void YunDong(int hour);     // exercise
   void WanYouXi(int hour);    // games
+
+  // The careers, defined there: work on one work, free practice, and the game-making contest.
+  void XieZuoWork(int hour, std::shared_ptr<XieZuoWorkData> work, TiGaoShuXing gains);
+  void HuiHuaWork(int hour, std::shared_ptr<HuiHuaWorkData> work, TiGaoShuXing gains);
+  void YinYueWork(int hour, std::shared_ptr<YinYueWorkData> work, TiGaoShuXing gains);
+  void BianChengWork(int hour, std::shared_ptr<BianChengWorkData> work, TiGaoShuXing gains);
+  void ZiYouLianXi(int hour, TiGaoShuXing gains, DongHuaType animation);
+  void YouXiZhiZuoBiSai(int hour);
 
  private:
   Routine Run(Action action);

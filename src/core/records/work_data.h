@@ -19,6 +19,7 @@ class WorkData {
   int ShengYuGongZuoTime() const { return std::max(Time - YiGongZuoTime, 0); }  // hours left
   int DanCiGongZuoTime() const { return std::min(ShengYuGongZuoTime(), 4); }    // hours of the next action
   float JinDu() const;                                                          // progress, 0 to 1
+  bool IsDone() const { return YiGongZuoTime >= Time; }
 
   // A commission's pay, or what the work has earned. It reads rounded to two decimals.
   float Money() const;

@@ -1,0 +1,148 @@
+#include "careers/frame/career_screen.h"
+
+#include "careers/frame/labels.h"
+#include "core/actions/action_driver.h"
+#include "core/apartment/furniture.h"
+#include "core/cast.h"
+#include "core/records/effect_texts.h"
+#include "core/settings/settings_screen.h"
+#include "events/inspiration.h"
+
+namespace oneroom {
+namespace {
+
+// Game_UI
+constexpr int kWorkCount = 3016;
+constexpr int kPractise = 3017;
+constexpr int kWorksTab = 3020;
+constexpr int kHistoryTab = 4010;
+constexpr int kCreationTab = 4011;
+constexpr int kTrends = 4024;
+constexpr int kNoWorks = 21010;
+constexpr int kNoOffers = 21011;
+constexpr int kNoHistory = 21012;
+constexpr int kNothingToPublish = 21013;
+
+constexpr int DanCiZiYouLianXiTime = 4;  // hours of one practice
+constexpr int ZiYouLianXiTGJiNeng = 15;  // points gained in the career's own attribute
+constexpr int ZiYouLianXiTGChuangYi = 5;
+
+std::string GainLine(Attribute attribute, int points) { return NameOf(attribute) + "+" + std::to_string(points); }
+
+}  // namespace
+
+CareerScreen::Page::Page(CareerScreen& screen, const std::string& name)
+    : Group(&screen.JieMian, name + "FenYe"),
+      tab(&screen.JieMian, name + "Toggle", "", [&screen] { screen.QieHuanFenYe(); }, &screen.tabs_) {
+  tab.SetShown(false);
+}
+
+void CareerScreen::Page::Offer(int label, ui::Handler write) {
+  tab.SetText(GameUi(label));
+  tab.SetShown(true);
+  this->write = std::move(write);
+}
+
+CareerScreen::FormTab::FormTab(CareerScreen& screen, CreationForm& form)
+    : Row(form.name()),
+      form(form),
+      ThisToggle(this, "ThisToggle", form.kind(), [&screen] { screen.QieHuanFenYe(); }, &screen.form_tabs_) {}
+
+CareerScreen::CareerScreen(const std::string& name, int title, const Career& career)
+    : SceneObject(name + "Controller"),
+      career_(career),
+      JieMian(this, name + "JieMian", GameUi(title)),
+      ZiYouLianXiButton(&JieMian, "ZiYouLianXiButton", GameUi(kPractise), [this] { ZiYouLianXi(); }),
+      NengLiJieSuoButton(&JieMian, "NengLiJieSuoButton", GameUi(career_label::kUnlockAbilities),
+                         [name] { OpenPanel(name + "NengLiJieMian"); }),
+      DangQianWorkContent(&DangQianWorkFenYe, "DangQianWorkContent", kNoWorks),
+      JieGaoContent(&JieGaoFenYe, "JieGaoContent", kNoOffers),
+      LiShiContent(&LiShiFenYe, "LiShiContent", kNoHistory),
+      ChuBanContent(&ChuBanFenYe, "ChuBanContent", kNothingToPublish) {
+  LiuXing.Add(GameUi(kTrends));
+  TouXiang.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType));
+  ZiYouLianXiTimeText.SetText(Hours(DanCiZiYouLianXiTime));
+  ZiYouLianXiMiaoShuText.SetText(
+      Lines({GainLine(career.attribute, ZiYouLianXiTGJiNeng), GainLine(Attribute::ChuangYi, ZiYouLianXiTGChuangYi)}));
+  ChuangZuoFenYe.Offer(kCreationTab, [this] { ShowChosenForm(); });
+  DangQianWorkFenYe.tab.SetOn(true);
+  JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
+}
+
+void CareerScreen::OfferWorks(ui::Handler write_works, ui::Handler write_history) {
+  DangQianWorkFenYe.Offer(kWorksTab, [this, write_works = std::move(write_works)] {
+    write_works();
+    DangQianWorkText.SetText(
+        Spaced(kWorkCount, std::to_string(DangQianWorkContent.size()) + "/" + std::to_string(career_.max_works)));
+  });
+  LiShiFenYe.Offer(kHistoryTab, std::move(write_history));
+}
+
+void CareerScreen::OfferPublications(std::string_view terms, ui::Handler write_rows) {
+  ChuBanMiaoShuText.SetText(terms);
+  ChuBanFenYe.Offer(career_label::kPublish, [this, write_rows = std::move(write_rows)] {
+    write_rows();
+    CangKu.CangKuMiaoShuUpdate();
+  });
+}
+
+void CareerScreen::AddForm(std::unique_ptr<CreationForm> form) {
+  form->on_created = [this] { ZhuanDaoDangQianFenYe(); };
+  FormTabs.Add(*this, *form).ThisToggle.SetOn(Forms.empty());
+  Forms.InsertRow(Forms.size(), std::move(form));
+}
+
+void CareerScreen::Refresh() {
+  if (JieMian.shown()) XianShiFenYe();
+}
+
+void CareerScreen::DaKaiJieMian_Qian() {
+  JiaJuPfbController::GetInstance().GuanBiAllUI();
+  XianShiFenYe();
+}
+
+void CareerScreen::XianShiFenYe() {
+  const std::span<const int> trends = career_.trends;
+  LiuXing[0].Show(career_, trends.first(trends.size() < kTrendCount ? 0 : kTrendCount));
+  for (Page* page : {&DangQianWorkFenYe, &JieGaoFenYe, &ChuangZuoFenYe, &LiShiFenYe, &ChuBanFenYe}) {
+    page->SetShown(page->tab.on());
+    if (page->shown()) page->write();
+  }
+}
+
+void CareerScreen::ShowChosenForm() {
+  for (const FormTab* tab : FormTabs.rows()) {
+    tab->form.SetShown(tab->ThisToggle.on());
+    tab->form.Refresh();
+  }
+}
+
+void CareerScreen::QieHuanFenYe() {
+  SettingController::PlayToggleSound();
+  XianShiFenYe();
+}
+
+void CareerScreen::ZhuanDaoDangQianFenYe() {
+  DangQianWorkFenYe.tab.SetOn(true);
+  XianShiFenYe();
+}
+
+void CareerScreen::ZiYouLianXi() {
+  JieMian.CloseWithClick();
+  XingDongController::GetInstance().ZiYouLianXi(DanCiZiYouLianXiTime, Gains(), career_.animation);
+}
+
+bool CareerScreen::LeaveForWork(int hours) {
+  if (!PayInspirationForWork(hours)) return false;
+  JieMian.CloseWithClick();
+  return true;
+}
+
+TiGaoShuXing CareerScreen::Gains() const {
+  TiGaoShuXing gains;
+  gains.Of(career_.attribute) = ZiYouLianXiTGJiNeng;
+  gains.Of(Attribute::ChuangYi) = ZiYouLianXiTGChuangYi;
+  return gains;
+}
+
+}  // namespace oneroom

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "careers/frame/career.h"
+
+namespace oneroom {
+
+// The life of a commission, from its offer to its pay or its penalty.
+template <class Work>
+struct Commissions {
+  void Accept(const std::shared_ptr<Work>& offer) const;
+  void Deliver(const Work& work) const;
+  void Cancel(const Work& work) const { Breach(work, cancelled_line); }
+  void CountDown(int days) const;
+  void Breach(const Work& work, int line) const;
+
+  const CareerOf<Work>& career;
+  SharedList<Work>& offers;
+  // Rows of Game_Text.
+  int expired_line;
+  int cancelled_line;
+  int delivered_line;
+};
+
+inline constexpr Commissions<HuiHuaWorkData> kPaintingCommissions{.career = kPainting,
+                                                                  .offers = GameData::World.HuiHuaJieGaoList,
+                                                                  .expired_line = 401,
+                                                                  .cancelled_line = 402,
+                                                                  .delivered_line = 403};
+
+inline constexpr Commissions<YinYueWorkData> kMusicCommissions{.career = kMusic,
+                                                               .offers = GameData::World.YinYueJieGaoList,
+                                                               .expired_line = 421,
+                                                               .cancelled_line = 422,
+                                                               .delivered_line = 423};
+
+}  // namespace oneroom

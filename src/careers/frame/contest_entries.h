@@ -1,0 +1,29 @@
+#pragma once
+
+#include "careers/frame/career.h"
+
+namespace oneroom {
+
+// A monthly contest's entry, between the sign-up and the judging.
+template <class Work>
+struct ContestEntries {
+  void Submit(Work& entry) const;           // unless the entries have closed
+  void DropIfLate(const Work& work) const;  // after an action that left it unfinished
+  void Withdraw(const Work& entry) const;
+
+  const CareerOf<Work>& career;
+  Contest& contest;
+  int name_row;     // of Game_HuoDong
+  int closed_line;  // of Game_Text
+};
+
+inline constexpr ContestEntries<XieZuoWorkData> kStoryEntries{
+    .career = kWriting, .contest = GameData::HuoDong.DuanPianXiaoShuoBiSai, .name_row = 1001, .closed_line = 416};
+
+inline constexpr ContestEntries<HuiHuaWorkData> kIllustrationEntries{
+    .career = kPainting, .contest = GameData::HuoDong.ChaHuaBiSai, .name_row = 3001, .closed_line = 439};
+
+inline constexpr ContestEntries<YinYueWorkData> kMusicEntries{
+    .career = kMusic, .contest = GameData::HuoDong.YinYueBiSai, .name_row = 5001, .closed_line = 453};
+
+}  // namespace oneroom

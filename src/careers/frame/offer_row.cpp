@@ -1,0 +1,51 @@
+#include "careers/frame/offer_row.h"
+
+#include <utility>
+
+#include "careers/frame/labels.h"
+#include "careers/pages.h"
+#include "core/panels/prompt.h"
+#include "core/settings/settings_screen.h"
+#include "core/sounds.h"
+#include "platform/sound.h"
+
+namespace oneroom {
+namespace {
+
+// Game_UI
+constexpr int kAttributesRequired = 3001;
+constexpr int kAbilitiesRequired = 3002;
+
+}  // namespace
+
+template <class Work>
+OfferRow<Work>::OfferRow(const Commissions<Work>& commissions, std::shared_ptr<Work> offer, const WorkLook& look)
+    : WorkCard(offer, look),
+      commissions_(commissions),
+      DataInThis(std::move(offer)),
+      JieGaoButton(this, "JieGaoButton", GameUi(look.kind), [this] { DianJiJieGao(); }) {
+  TypeText.SetShown(false);
+}
+
+template <class Work>
+void OfferRow<Work>::XianShiXinXi() {
+  const Work& offer = *DataInThis;
+  MiaoShuText.SetText(
+      Lines({GameUi(kAttributesRequired) + offer.ShuXingYaoQiu(), GameUi(kAbilitiesRequired) + offer.EWaiYaoQiu(),
+             Workload(offer.Time) + kGap + Deadline(offer), PayAndPenalty(offer) + kGap + PopularityGain(offer)}));
+  JieGaoButton.SetEnabled(offer.NengFouJieGao());
+}
+
+template <class Work>
+void OfferRow<Work>::DianJiJieGao() {
+  SettingController::PlayButtonSound();
+  if (commissions_.career.IsFull()) return ShowNotice(GameText(career_notice::kWorksFull));
+  commissions_.Accept(DataInThis);
+  PlaySound(kNewWorkSound);
+  RefreshCareerPages();
+}
+
+template class OfferRow<HuiHuaWorkData>;
+template class OfferRow<YinYueWorkData>;
+
+}  // namespace oneroom

@@ -1,0 +1,151 @@
+#include "careers/frame/publication.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "careers/frame/earnings.h"
+#include "careers/frame/labels.h"
+#include "careers/pages.h"
+#include "core/panels/prompt.h"
+#include "core/settings/settings_screen.h"
+#include "core/tooltips/tips.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+// Game_UI
+constexpr int kWarehouse = 4038;
+constexpr int kPrint = 4039;
+constexpr int kDestroy = 4040;
+constexpr int kCostOfCopy = 4041;
+constexpr int kPriceOfCopy = 4042;
+constexpr int kStock = 4043;
+constexpr int kUnpublished = 4045;
+constexpr int kPublishedOn = 4046;
+constexpr int kUpgrade = 21020;
+constexpr int kDowngrade = 21021;
+
+// Game_Text
+constexpr int kRunDoesNotFit = 122;
+constexpr int kStockDoesNotFit = 123;
+constexpr int kUpgradeTip = 1010;
+constexpr int kDowngradeTip = 1011;
+constexpr int kWarehouseTip = 1012;
+
+constexpr int kRun = PlayerData::DanCiYinShuaXiaoHuiNum;
+
+// Tells the player if the cash falls short.
+bool CheckCash(float cost) {
+  if (GameData::ChangJing.Money() >= cost) return true;
+  ShowNotice(GameText(career_notice::kNotEnoughCash));
+  return false;
+}
+
+int RoomLeft(int level) { return PlayerData::GetChuBanCangKuRongLiang(level) - GameData::Player.GetZongKuCun(); }
+
+WorkLook WithoutPicks(WorkLook look) {
+  look.picks.clear();
+  return look;
+}
+
+}  // namespace
+
+Edition BookEdition(const std::string& size, float unit_cost, float price) {
+  return {.terms = size + kWideGap + Fill(GameUi(kCostOfCopy), {{"[m]", Fixed(unit_cost, 1)}}) + kWideGap +
+                   Fill(GameUi(kPriceOfCopy), {{"[m]", Fixed(price, 1)}}),
+          .unit_cost = unit_cost,
+          .print_label = kPrint};
+}
+
+PublicationRow::PublicationRow(std::shared_ptr<PrintableWork> work, WorkLook look, Edition edition)
+    : WorkCard(work, WithoutPicks(std::move(look))),
+      DataInThis(std::move(work)),
+      edition_(std::move(edition)),
+      ChuBanButton(this, "ChuBanButton", GameUi(career_label::kPublish), [this] { DianJiChuBan(); }),
+      YinShuaButton(this, "YinShuaButton", GameUi(edition_.print_label), [this] { DianJiYinShua(); }),
+      XiaoHuiButton(this, "XiaoHuiButton", GameUi(kDestroy), [this] { DianJiXiaoHui(); }) {}
+
+void PublicationRow::XianShiXinXi() {
+  const PrintableWork& work = *DataInThis;
+  MiaoShuText.SetText(Lines({edition_.terms, Labelled(kStock, work.KuCunNum) + kWideGap +
+                                                 Labelled(career_label::kCopiesSold, work.ZongXiaoLiangNum)}));
+  ChuBanDayText.SetText(work.isChuBan ? Dated(kPublishedOn, work.ChuBanDay) : GameUi(kUnpublished));
+  ChuBanButton.SetShown(!work.isChuBan);
+  YinShuaButton.SetShown(work.isChuBan);
+  XiaoHuiButton.SetShown(work.isChuBan);
+}
+
+void PublicationRow::DianJiChuBan() {
+  SettingController::PlayButtonSound();
+  if (!CheckCash(PlayerData::ChuBanFei)) return;
+  Invest(PlayerData::ChuBanFei);
+  DataInThis->isChuBan = true;
+  DataInThis->ChuBanDay = GameData::ChangJing.DayNum();
+  RefreshCareerPages();
+}
+
+void PublicationRow::DianJiYinShua() {
+  SettingController::PlayButtonSound();
+  const float cost = edition_.unit_cost * kRun;
+  if (!CheckCash(cost)) return;
+  if (RoomLeft(GameData::Player.ChuBanCangKuLevel) < kRun) return ShowNotice(GameText(kRunDoesNotFit));
+  Invest(cost);
+  DataInThis->KuCunNum += kRun;
+  RefreshCareerPages();
+}
+
+void PublicationRow::DianJiXiaoHui() {
+  SettingController::PlayButtonSound();
+  DataInThis->KuCunNum = std::max(DataInThis->KuCunNum - kRun, 0);
+  RefreshCareerPages();
+}
+
+WarehouseBox::WarehouseBox(ui::Element* page)
+    : Group(page, "CangKu"),
+      CangKuShengJiButton(this, "CangKuShengJiButton", GameUi(kUpgrade), [this] { ShengJiCangKu(); }),
+      CangKuJiangJiButton(this, "CangKuJiangJiButton", GameUi(kDowngrade), [this] { JiangJiCangKu(); }) {
+  SetTip(CangKuText, kWarehouseTip);
+  SetTip(CangKuShengJiButton, kUpgradeTip);
+  SetTip(CangKuJiangJiButton, kDowngradeTip);
+}
+
+void WarehouseBox::CangKuMiaoShuUpdate() {
+  const int level = GameData::Player.ChuBanCangKuLevel;
+  CangKuText.SetText(Fill(GameUi(kWarehouse), {{"[hc]", "\n"},
+                                               {"[level]", level},
+                                               {"[n1]", GameData::Player.GetZongKuCun()},
+                                               {"[n2]", PlayerData::GetChuBanCangKuRongLiang(level)},
+                                               {"[m]", PlayerData::GetChuBanCangKuZuJin(level)}}));
+  CangKuShengJiButton.SetShown(level < PlayerData::ChuBanCangKuMaxLevel);
+  CangKuJiangJiButton.SetShown(level > 0);
+}
+
+void WarehouseBox::ShengJiCangKu() {
+  SettingController::PlayButtonSound();
+  const int level = GameData::Player.ChuBanCangKuLevel + 1;
+  const auto rent = static_cast<float>(PlayerData::GetChuBanCangKuZuJin(level));
+  if (!CheckCash(rent)) return;
+  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - rent);
+  SetLevel(level);
+}
+
+void WarehouseBox::JiangJiCangKu() {
+  SettingController::PlayButtonSound();
+  const int level = GameData::Player.ChuBanCangKuLevel - 1;
+  if (RoomLeft(level) < 0) return ShowNotice(GameText(kStockDoesNotFit));
+  SetLevel(level);
+}
+
+void WarehouseBox::SetLevel(int level) {
+  GameData::Player.ChuBanCangKuLevel = level;
+  CangKuMiaoShuUpdate();
+  TipsController::GetInstance().Exit();  // it spoke of the level that has now been reached
+}
+
+std::string PublicationTerms(int label, int chapters_needed) {
+  return Fill(GameUi(label), {{"[hc]", "\n"}, {"[m]", PlayerData::ChuBanFei}, {"[n]", kRun}, {"[z]", chapters_needed}});
+}
+
+}  // namespace oneroom

@@ -1,0 +1,82 @@
+#include "careers/frame/work_row.h"
+
+#include <utility>
+
+#include "careers/frame/game_parts.h"
+#include "careers/frame/labels.h"
+#include "core/tooltips/tips.h"
+#include "platform/numbers.h"
+#include "core/settings/settings_screen.h"
+
+namespace oneroom {
+namespace {
+
+// Game_UI
+constexpr int kWork = 3018;
+constexpr int kFinish = 4012;
+constexpr int kCurrentChapter = 4014;
+constexpr int kRelease = 4016;
+constexpr int kChaptersScripted = 4048;
+constexpr int kOutsourcing = 6026;
+constexpr int kDesignComesFirst = 6027;
+
+}  // namespace
+
+WorkRow::WorkRow(std::shared_ptr<const WorkData> work, const WorkLook& look)
+    : WorkCard(std::move(work), look),
+      GongZuoButton(this, "GongZuoButton", GameUi(kWork), [this] { DianJiGongZuo(); }),
+      FaBuButton(this, "FaBuButton", GameUi(kRelease), nullptr),
+      WanJieButton(this, "WanJieButton", GameUi(kFinish), nullptr),
+      QuXiaoButton(this, "QuXiaoButton", [this] {
+        SettingController::PlayButtonSound();
+        DianJiChaButton();
+      }) {
+  FaBuButton.SetShown(false);
+  WanJieButton.SetShown(false);
+  GongZuoTips.SetShown(false);
+}
+
+void WorkRow::XianShiXinXi() {
+  JinDuText.SetText(Percent(work()->JinDu(), 1));
+  JinDuTiao.SetFill(work()->JinDu());
+  DanCiWorkTimeText.SetText(Hours(work()->DanCiGongZuoTime()));
+  GongZuoButton.SetShown(!work()->IsDone());
+  Describe();
+}
+
+void WorkRow::DescribeCommission(const CommissionWork& work) {
+  MiaoShuText.SetText(Lines({Deadline(work) + kGap + PayAndPenalty(work), HoursLeft(work), PopularityGain(work)}));
+}
+
+void WorkRow::DescribeContestEntry(int contest_name_row) {
+  MiaoShuText.SetText(Lines({EnteredIn(contest_name_row), HoursLeft(*work())}));
+}
+
+void WorkRow::DescribeSerial(const Serial& serial, std::optional<int> chapters_scripted) {
+  std::string chapters = Spaced(kCurrentChapter, std::to_string(serial.ZhangJieNum()));
+  if (chapters_scripted) chapters += kGap + Spaced(kChaptersScripted, std::to_string(*chapters_scripted));
+  MiaoShuText.SetText(Lines({chapters + kGap + Charging(serial), HoursLeft(*work())}));
+}
+
+void WorkRow::DescribeArtOrMusicOfGame(int outsourcing_tier) {
+  MiaoShuText.SetText(
+      Lines({GameUi(kDesignComesFirst), GameUi(kOutsourcing) + OutsourcingText(outsourcing_tier), HoursLeft(*work())}));
+  if (outsourcing_tier > 0 || !IsDesignDone(*work())) GongZuoButton.SetShown(false);
+  QuXiaoButton.SetShown(false);
+}
+
+void WorkRow::OfferChapter(bool can_finish, int finish_tip) {
+  FaBuButton.SetShown(work()->IsDone());
+  WanJieButton.SetShown(true);
+  WanJieButton.SetEnabled(can_finish);
+  SetTip(WanJieButton, finish_tip);
+}
+
+void WorkRow::WaitFor(bool is_ready, int tip) {
+  GongZuoButton.SetEnabled(is_ready);
+  SetTip(GongZuoButton, tip);
+  GongZuoTips.SetText(GameText(tip));
+  GongZuoTips.SetShown(!is_ready && GongZuoButton.shown());
+}
+
+}  // namespace oneroom

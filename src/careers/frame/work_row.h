@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "careers/frame/work_card.h"
+
+namespace oneroom {
+
+// A work in progress, with its progress and the buttons to work on it, release it, finish it and cancel it.
+class WorkRow : public WorkCard {
+ public:
+  void XianShiXinXi() final;
+
+ protected:
+  WorkRow(std::shared_ptr<const WorkData> work, const WorkLook& look);
+
+  // Writes the description. Unless it says otherwise, the row offers to work while hours are left, and to cancel.
+  virtual void Describe() = 0;
+  virtual void DianJiGongZuo() = 0;
+  virtual void DianJiChaButton() = 0;  // cancel
+
+  void DescribeCommission(const CommissionWork& work);
+  void DescribeContestEntry(int contest_name_row);
+  void DescribeSerial(const Serial& serial, std::optional<int> chapters_scripted);
+  void DescribeArtOrMusicOfGame(int outsourcing_tier);
+  void OfferChapter(bool can_finish, int finish_tip);  // to release it once it is done, or to finish with it
+  void WaitFor(bool is_ready, int tip);                // no work until another career has done its share
+
+  ui::Button GongZuoButton;
+  ui::Button FaBuButton;
+  ui::Button WanJieButton;
+  ui::Button QuXiaoButton;
+
+ private:
+  ui::Text GongZuoTips{this, "GongZuoTips"};
+  ui::Text DanCiWorkTimeText{this, "DanCiWorkTimeText"};
+  ui::Text JinDuText{this, "JinDuText"};
+  ui::Image JinDuTiao{this, "JinDuTiao"};
+};
+
+}  // namespace oneroom

@@ -1,0 +1,109 @@
+#include "careers/music/rows.h"
+
+#include <cstdint>
+
+#include "careers/frame/contest_entries.h"
+#include "careers/frame/labels.h"
+#include "careers/music/screens.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+using enum YinYueWorkType;
+
+// Game_UI
+constexpr int kCostOfAlbum = 5011;
+constexpr int kPriceOfAlbum = 5012;
+constexpr int kPress = 5013;
+constexpr int kGameMusic = 6024;
+
+WorkLook LookOf(const YinYueWorkData& work) {
+  WorkLook::Picks styles{career_label::kMusicStyles, &kMusic, {}};
+  WorkLook::Picks themes{career_label::kMusicThemes, &kMusic, {}};
+  for (const int id : work.YinYueNengLiList) (IsStyle(id) ? styles : themes).ids.push_back(id);
+  switch (work.WorkType) {
+    case JieGao:
+      return CommissionLook(work, career_label::kMusicCommission, "YinYueJieGao", GameConfig::YinYueJieGaoConfig,
+                            LocalizationData::Game_YinYueJieGao_Name_csv);
+    case YouXiPeiYue:
+      return GamePartLook(work, kGameMusic, "game-music");
+    case YinYueZhuanJi:
+      return OwnWorkLook(work, career_label::kAlbum, CoverFor(work, "album", 3), {styles, themes});
+    case YinYueBiSai:
+      return ContestEntryLook(work, themes);
+    default:
+      return OwnWorkLook(work, career_label::kStockTrack, CoverFor(work, "track", 2), {styles, themes});
+  }
+}
+
+Edition AlbumEdition() {
+  return {.terms = Fill(GameUi(kCostOfAlbum), {{"[m]", Fixed(PlayerData::YinYueZhuanJiZhiZuoChengBen, 0)}}) + kWideGap +
+                   Fill(GameUi(kPriceOfAlbum), {{"[m]", Fixed(PlayerData::YinYueZhuanJiShouJia, 0)}}),
+          .unit_cost = PlayerData::YinYueZhuanJiZhiZuoChengBen,
+          .print_label = kPress};
+}
+
+}  // namespace
+
+std::string TrackPrice(int price) { return Fill(GameUi(career_label::kTrackPrice), {{"[m]", price}}); }
+
+YinYueWorkCellController::YinYueWorkCellController(const std::shared_ptr<YinYueWorkData>& work)
+    : WorkRow(work, LookOf(*work)), DataInThis(work) {}
+
+void YinYueWorkCellController::Describe() {
+  const YinYueWorkData& work = *DataInThis;
+  switch (work.WorkType) {
+    case JieGao:
+      return DescribeCommission(work);
+    case YouXiPeiYue:
+      return DescribeArtOrMusicOfGame(work.WaiBaoIndex());
+    case GuanTouYinYue:
+      return MiaoShuText.SetText(Lines({HoursLeft(work), TrackPrice(work.DanJia)}));
+    case YinYueZhuanJi:
+      return MiaoShuText.SetText(HoursLeft(work));
+    case YinYueBiSai:
+      return DescribeContestEntry(kMusicEntries.name_row);
+  }
+}
+
+void YinYueWorkCellController::DianJiGongZuo() { YinYueController::GetInstance().GongZuo(DataInThis); }
+
+void YinYueWorkCellController::DianJiChaButton() {
+  YinYueController& screen = YinYueController::GetInstance();
+  switch (DataInThis->WorkType) {
+    case JieGao:
+      return screen.Ask(DataInThis, BreachQuestion(*DataInThis), QueRenIndex::QuXiaoYinYueJieGaoWork);
+    case GuanTouYinYue:
+      return screen.Ask(DataInThis, GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueGuanTouWork);
+    case YinYueZhuanJi:
+      return screen.Ask(DataInThis, GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueZhuanJiWork);
+    default:
+      return screen.CancelNow(DataInThis);
+  }
+}
+
+YinYueLiShiCellController::YinYueLiShiCellController(const std::shared_ptr<YinYueWorkData>& work)
+    : HistoryRow(work, LookOf(*work)), DataInThis(*work) {}
+
+void YinYueLiShiCellController::XianShiXinXi() {
+  using namespace career_label;
+  const YinYueWorkData& work = DataInThis;
+  if (work.WorkType == YinYueBiSai) DescribeContestEntry(work, kMusicEntries.name_row);
+  if (work.WorkType == YinYueZhuanJi) Describe("", Labelled(kCopiesSold, work.ZongXiaoLiangNum), kCompletedOn);
+  if (work.WorkType == GuanTouYinYue) {
+    const std::int64_t income = std::int64_t{work.DanJia} * work.ZongXiaoLiangNum;
+    Describe(TrackPrice(work.DanJia),
+             Lines({Spaced(kCopiesSold, std::to_string(work.ZongXiaoLiangNum)), Spaced(kIncome, std::to_string(income))}),
+             kCompletedOn);
+  }
+}
+
+YinYueJieGaoCellController::YinYueJieGaoCellController(const std::shared_ptr<YinYueWorkData>& offer)
+    : OfferRow(kMusicCommissions, offer, LookOf(*offer)) {}
+
+YinYueChuBanCellController::YinYueChuBanCellController(const std::shared_ptr<YinYueWorkData>& work)
+    : PublicationRow(work, LookOf(*work), AlbumEdition()) {}
+
+}  // namespace oneroom

@@ -1,0 +1,103 @@
+#include "careers/music/screens.h"
+
+#include <utility>
+
+#include "careers/frame/labels.h"
+#include "careers/music/market.h"
+#include "careers/music/rows.h"
+
+namespace oneroom {
+namespace {
+
+// Game_UI
+constexpr int kTrackNote = 5006;
+constexpr int kAlbumNote = 5010;
+constexpr int kPublicationTerms = 5014;
+constexpr int kTitle = 21003;
+
+constexpr int GuanTouZhuTiXuanZeMaxNum = 2;
+constexpr int YinYueZhuanJiZhuTiXuanZeMaxNum = 4;
+
+constexpr PickRule kStyleRule{.career = kMusic,
+                              .ids = YinYueManager::FengGeId,
+                              .fewest = 1,
+                              .most = 1,
+                              .heading = career_label::kMusicStyles,
+                              .hint = 5007,
+                              .too_many = 141,
+                              .too_few = 142};
+
+constexpr PickRule ThemeRule(int count) {
+  return {.career = kMusic,
+          .ids = YinYueManager::ZhuTiId,
+          .fewest = count,
+          .most = count,
+          .heading = career_label::kMusicThemes,
+          .hint = 5004,
+          .too_many = 145,
+          .too_few = 143};
+}
+
+// Stock tracks and albums are both made of a style and some themes.
+class MusicForm : public CreationForm {
+ protected:
+  using Start = void (*)(std::string title, std::vector<int> abilities);
+
+  MusicForm(std::string name, int kind_label, std::string_view note, int themes, Start start)
+      : CreationForm(std::move(name), kind_label, note),
+        styles_(AddPicks("FengGe", kStyleRule)),
+        themes_(AddPicks("ZhuTi", ThemeRule(themes))),
+        start_(start) {}
+
+ private:
+  bool Create() override {
+    if (kMusic.IsFull()) return Refuse(career_notice::kMusicFull);
+    if (!CheckTitleAndPicks()) return false;
+    std::vector<int> abilities = styles_.Picked();
+    for (const int theme : themes_.Picked()) abilities.push_back(theme);
+    start_(title(), std::move(abilities));
+    return true;
+  }
+
+  PickList& styles_;
+  PickList& themes_;
+  Start start_;
+};
+
+struct StockTrackForm : MusicForm {
+  StockTrackForm()
+      : MusicForm("GuanTou", career_label::kStockTrack, GameUi(kTrackNote), GuanTouZhuTiXuanZeMaxNum, StartStockTrack) {}
+
+  std::string Preview() const override {
+    return TrackPrice(YinYueManager::GuanTouYinYueDanJia) + kGap + Workload(YinYueManager::GuanTouYinYueGongZuoTime);
+  }
+};
+
+struct AlbumForm : MusicForm {
+  AlbumForm()
+      : MusicForm(
+            "ZhuanJi", career_label::kAlbum,
+            CopyCostAndPrice(kAlbumNote, PlayerData::YinYueZhuanJiZhiZuoChengBen, PlayerData::YinYueZhuanJiShouJia, 0),
+            YinYueZhuanJiZhuTiXuanZeMaxNum, StartAlbum) {}
+
+  std::string Preview() const override { return Workload(YinYueManager::YinYueZhuanJiZhiZuoTime); }
+};
+
+bool CanBePrinted(const YinYueWorkData& work) { return work.WorkType == YinYueWorkType::YinYueZhuanJi; }
+
+}  // namespace
+
+YinYueController::YinYueController() : WorkScreen("YinYue", kTitle, kMusic, &XingDongController::YinYueWork) {
+  ListWorks<YinYueWorkCellController, YinYueLiShiCellController>(kMusic);
+  ListOffers<YinYueJieGaoCellController>(career_label::kMusicCommission, kMusicCommissions.offers);
+  AddForm<StockTrackForm>();
+  AddForm<AlbumForm>();
+  ListPublications<YinYueChuBanCellController>(PublicationTerms(kPublicationTerms), kMusic.history, CanBePrinted);
+}
+
+YinYueNengLiController::YinYueNengLiController() : AbilityScreen("YinYue", kMusic, QueRenIndex::JieSuoYinYueNengLi) {
+  AddAbilities(career_label::kMusicStyles, YinYueManager::FengGeId);
+  AddAbilities(career_label::kMusicThemes, YinYueManager::ZhuTiId, Cost::kInHeadingOnly);
+}
+
+}  // namespace oneroom

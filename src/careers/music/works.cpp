@@ -1,0 +1,65 @@
+#include "careers/music/works.h"
+
+#include <utility>
+
+#include "careers/frame/commissions.h"
+#include "careers/frame/contest_entries.h"
+#include "careers/frame/game_parts.h"
+#include "careers/music/market.h"
+#include "core/feed/feed.h"
+
+namespace oneroom {
+namespace {
+
+// Game_Text
+constexpr int kTrackDone = 451;
+constexpr int kAlbumDone = 458;
+
+}  // namespace
+
+void StartStockTrack(std::string title, std::vector<int> abilities) {
+  YinYueWorkData& track =
+      kMusic.Start(YinYueWorkType::GuanTouYinYue, std::move(title), YinYueManager::GuanTouYinYueGongZuoTime);
+  track.YinYueNengLiList = std::move(abilities);
+  track.DanJia = YinYueManager::GuanTouYinYueDanJia;
+}
+
+void StartAlbum(std::string title, std::vector<int> abilities) {
+  YinYueWorkData& album =
+      kMusic.Start(YinYueWorkType::YinYueZhuanJi, std::move(title), YinYueManager::YinYueZhuanJiZhiZuoTime);
+  album.YinYueNengLiList = std::move(abilities);
+}
+
+void Settle(YinYueWorkData& work) {
+  switch (work.WorkType) {
+    case YinYueWorkType::JieGao:
+      return kMusicCommissions.Deliver(work);
+    case YinYueWorkType::YouXiPeiYue:
+      GameOf(work).program->ZuiHouWanChengYinYue = GameData::Player.ZongYinYue();
+      return AnnounceIfGameDone(work);
+    case YinYueWorkType::GuanTouYinYue:
+      PostToFeed(GameText(kTrackDone));
+      return kMusic.Complete(work);
+    case YinYueWorkType::YinYueZhuanJi:
+      PostToFeed(GameText(kAlbumDone));
+      return kMusic.Complete(work);
+    case YinYueWorkType::YinYueBiSai:
+      return kMusicEntries.Submit(work);
+  }
+}
+
+void Cancel(const YinYueWorkData& work) {
+  switch (work.WorkType) {
+    case YinYueWorkType::JieGao:
+      return kMusicCommissions.Cancel(work);
+    case YinYueWorkType::GuanTouYinYue:
+    case YinYueWorkType::YinYueZhuanJi:
+      return kMusic.Remove(work);
+    case YinYueWorkType::YinYueBiSai:
+      return kMusicEntries.Withdraw(work);
+    case YinYueWorkType::YouXiPeiYue:
+      return;  // it goes only with its game
+  }
+}
+
+}  // namespace oneroom

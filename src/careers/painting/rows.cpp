@@ -1,0 +1,119 @@
+#include "careers/painting/rows.h"
+
+#include "careers/frame/contest_entries.h"
+#include "careers/frame/labels.h"
+#include "careers/frame/serials.h"
+#include "careers/pages.h"
+#include "careers/painting/screens.h"
+
+namespace oneroom {
+namespace {
+
+using enum HuiHuaWorkType;
+
+constexpr int kGameArt = 6023;  // Game_UI
+
+// Game_Text
+constexpr int kScriptComesFirst = 1005;
+constexpr int kFinishTip = 1006;
+
+WorkLook LookOf(const HuiHuaWorkData& work) {
+  const WorkLook::Picks themes{career_label::kPaintingThemes, &kPainting, work.HuiHuaZhuTiList};
+  switch (work.WorkType) {
+    case JieGao:
+      return CommissionLook(work, career_label::kPaintingCommission, "HuiHuaJieGao", GameConfig::HuiHuaJieGaoConfig,
+                            LocalizationData::Game_HuiHuaJieGao_Name_csv);
+    case ManHuaLianZai:
+      return OwnWorkLook(work, career_label::kComic, CoverFor(work, "comic", 4),
+                         {{career_label::kSubjects, &kWriting, work.XieZuoTiCaiList}});
+    case ChaHuaBiSai:
+      return ContestEntryLook(work, themes);
+    case YouXiMeiShu:
+      return GamePartLook(work, kGameArt, "game-art");
+    default:
+      return OwnWorkLook(work, career_label::kArtBook, CoverFor(work, "artbook", 2), {themes});
+  }
+}
+
+std::string PageCount(const HuiHuaWorkData& book) {
+  return GameUi(career_label::kPages) + Labelled(career_label::kColon, book.ZhangJieNum());
+}
+
+Edition EditionOf(const HuiHuaWorkData& work) {
+  if (work.WorkType == HuaJi) return BookEdition(PageCount(work), work.GetHuaJiYinShuaJiaGe(), work.GetHuaJiLiRun());
+  return BookEdition(Labelled(career_label::kChapters, work.ZhangJieNum()), work.GetManHuaYinShuaJiaGe(),
+                     work.GetManHuaLiRun());
+}
+
+}  // namespace
+
+HuiHuaWorkCellController::HuiHuaWorkCellController(const std::shared_ptr<HuiHuaWorkData>& work)
+    : WorkRow(work, LookOf(*work)), DataInThis(work) {
+  FaBuButton.on_click = [this] { DianJiFaBuButton(); };
+  WanJieButton.on_click = [this] { DianJiWanJieButton(); };
+}
+
+void HuiHuaWorkCellController::Describe() {
+  const HuiHuaWorkData& work = *DataInThis;
+  switch (work.WorkType) {
+    case JieGao:
+      return DescribeCommission(work);
+    case ManHuaLianZai:
+      DescribeSerial(work, work.JiaoBenZhangJieNum);
+      WaitFor(work.isHuiHuaStart(), kScriptComesFirst);
+      return OfferChapter(kComics.CanFinish(work), kFinishTip);
+    case ChaHuaBiSai:
+      return DescribeContestEntry(kIllustrationEntries.name_row);
+    case HuaJi:
+      return MiaoShuText.SetText(Lines({PageCount(work), HoursLeft(work)}));
+    case YouXiMeiShu:
+      return DescribeArtOrMusicOfGame(work.WaiBaoIndex());
+  }
+}
+
+void HuiHuaWorkCellController::DianJiGongZuo() { HuiHuaController::GetInstance().GongZuo(DataInThis); }
+
+void HuiHuaWorkCellController::DianJiChaButton() {
+  HuiHuaController& screen = HuiHuaController::GetInstance();
+  switch (DataInThis->WorkType) {
+    case JieGao:
+      return screen.Ask(DataInThis, BreachQuestion(*DataInThis), QueRenIndex::QuXiaoHuiHuaJieGaoWork);
+    case ManHuaLianZai:
+      return screen.Ask(DataInThis, GameText(career_notice::kConfirmAbandon),
+                        QueRenIndex::QuXiaoHuiHuaChuangZuoManHuaLianZaiWork);
+    case HuaJi:
+      return screen.Ask(DataInThis, GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoHuaJiWork);
+    default:
+      return screen.CancelNow(DataInThis);
+  }
+}
+
+void HuiHuaWorkCellController::DianJiFaBuButton() {
+  PublishComicChapter(*DataInThis);
+  RefreshCareerPages();
+}
+
+void HuiHuaWorkCellController::DianJiWanJieButton() {
+  HuiHuaController::GetInstance().Ask(DataInThis, GameText(career_notice::kConfirmFinish),
+                                      QueRenIndex::WanJieHuiHuaChuangZuoManHuaLianZaiWork);
+}
+
+MeiShuLiShiCellController::MeiShuLiShiCellController(const std::shared_ptr<HuiHuaWorkData>& work)
+    : HistoryRow(work, LookOf(*work)), DataInThis(*work) {}
+
+void MeiShuLiShiCellController::XianShiXinXi() {
+  const HuiHuaWorkData& work = DataInThis;
+  if (work.WorkType == ManHuaLianZai) DescribeSerial(work);
+  if (work.WorkType == ChaHuaBiSai) DescribeContestEntry(work, kIllustrationEntries.name_row);
+  if (work.WorkType == HuaJi) {
+    Describe(PageCount(work), Labelled(career_label::kCopiesSold, work.ZongXiaoLiangNum), career_label::kCompletedOn);
+  }
+}
+
+MeiShuJieGaoCellController::MeiShuJieGaoCellController(const std::shared_ptr<HuiHuaWorkData>& offer)
+    : OfferRow(kPaintingCommissions, offer, LookOf(*offer)) {}
+
+MeiShuChuBanCellController::MeiShuChuBanCellController(const std::shared_ptr<HuiHuaWorkData>& work)
+    : PublicationRow(work, LookOf(*work), EditionOf(*work)) {}
+
+}  // namespace oneroom

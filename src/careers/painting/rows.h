@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "careers/frame/history_row.h"
+#include "careers/frame/offer_row.h"
+#include "careers/frame/publication.h"
+#include "careers/frame/work_row.h"
+
+namespace oneroom {
+
+class HuiHuaWorkCellController : public WorkRow {
+ public:
+  explicit HuiHuaWorkCellController(const std::shared_ptr<HuiHuaWorkData>& work);
+
+ private:
+  void Describe() override;
+  void DianJiGongZuo() override;
+  void DianJiChaButton() override;
+  void DianJiFaBuButton();
+  void DianJiWanJieButton();
+
+  std::shared_ptr<HuiHuaWorkData> DataInThis;
+};
+
+class MeiShuLiShiCellController : public HistoryRow {
+ public:
+  explicit MeiShuLiShiCellController(const std::shared_ptr<HuiHuaWorkData>& work);
+
+  void XianShiXinXi() override;
+
+ private:
+  const HuiHuaWorkData& DataInThis;
+};
+
+struct MeiShuJieGaoCellController : OfferRow<HuiHuaWorkData> {
+  explicit MeiShuJieGaoCellController(const std::shared_ptr<HuiHuaWorkData>& offer);
+};
+
+struct MeiShuChuBanCellController : PublicationRow {
+  explicit MeiShuChuBanCellController(const std::shared_ptr<HuiHuaWorkData>& work);
+};
+
+}  // namespace oneroom

@@ -1,0 +1,89 @@
+#include "careers/writing/rows.h"
+
+#include "careers/frame/contest_entries.h"
+#include "careers/frame/labels.h"
+#include "careers/frame/serials.h"
+#include "careers/pages.h"
+#include "careers/writing/screens.h"
+
+namespace oneroom {
+namespace {
+
+using enum XieZuoWorkType;
+
+// Game_UI
+constexpr int kScript = 4026;
+constexpr int kGameDesign = 6025;
+
+constexpr int kFinishTip = 1001;  // Game_Text
+
+WorkLook LookOf(const XieZuoWorkData& work) {
+  const WorkLook::Picks subjects{career_label::kSubjects, &kWriting, work.XieZuoTiCaiList};
+  switch (work.WorkType) {
+    case ManHuaJiaoBen:
+      return OwnWorkLook(work, kScript, "script", {subjects});
+    case DuanPianXiaoShuoBiSai:
+      return ContestEntryLook(work, subjects);
+    case YouXiSheJi:
+      return GamePartLook(work, kGameDesign, "game-design");
+    default:
+      return OwnWorkLook(work, career_label::kNovel, CoverFor(work, "novel", 4), {subjects});
+  }
+}
+
+}  // namespace
+
+XieZuoWorkCellController::XieZuoWorkCellController(const std::shared_ptr<XieZuoWorkData>& work)
+    : WorkRow(work, LookOf(*work)), DataInThis(work) {
+  FaBuButton.on_click = [this] { DianJiFaBuButton(); };
+  WanJieButton.on_click = [this] { DianJiWanJieButton(); };
+}
+
+void XieZuoWorkCellController::Describe() {
+  const XieZuoWorkData& work = *DataInThis;
+  QuXiaoButton.SetShown(work.WorkType == XiaoShuo || work.WorkType == DuanPianXiaoShuoBiSai);
+  switch (work.WorkType) {
+    case XiaoShuo:
+      DescribeSerial(work, std::nullopt);
+      return OfferChapter(kNovels.CanFinish(work), kFinishTip);
+    case ManHuaJiaoBen:
+      return DescribeSerial(work, GameData::Player.ComicOf(work)->JiaoBenZhangJieNum);
+    case DuanPianXiaoShuoBiSai:
+      return DescribeContestEntry(kStoryEntries.name_row);
+    case YouXiSheJi:
+      return MiaoShuText.SetText(HoursLeft(work));
+  }
+}
+
+void XieZuoWorkCellController::DianJiGongZuo() { XieZuoController::GetInstance().GongZuo(DataInThis); }
+
+void XieZuoWorkCellController::DianJiChaButton() {
+  XieZuoController& screen = XieZuoController::GetInstance();
+  if (DataInThis->WorkType == DuanPianXiaoShuoBiSai) return screen.CancelNow(DataInThis);
+  screen.Ask(DataInThis, GameText(career_notice::kConfirmAbandon), QueRenIndex::QuXiaoXieZuoChuangZuoXiaoShuoWork);
+}
+
+void XieZuoWorkCellController::DianJiFaBuButton() {
+  kNovels.PublishChapter(*DataInThis);
+  RefreshCareerPages();
+}
+
+void XieZuoWorkCellController::DianJiWanJieButton() {
+  XieZuoController::GetInstance().Ask(DataInThis, GameText(career_notice::kConfirmFinish),
+                                      QueRenIndex::WanJieXieZuoChuangZuoXiaoShuoWork);
+}
+
+XieZuoLiShiCellController::XieZuoLiShiCellController(const std::shared_ptr<XieZuoWorkData>& work)
+    : HistoryRow(work, LookOf(*work)), DataInThis(*work) {}
+
+void XieZuoLiShiCellController::XianShiXinXi() {
+  if (DataInThis.WorkType == XiaoShuo) DescribeSerial(DataInThis);
+  if (DataInThis.WorkType == DuanPianXiaoShuoBiSai) DescribeContestEntry(DataInThis, kStoryEntries.name_row);
+}
+
+XieZuoChuBanCellController::XieZuoChuBanCellController(const std::shared_ptr<XieZuoWorkData>& work)
+    : PublicationRow(work, LookOf(*work),
+                     BookEdition(Labelled(career_label::kChapters, work->ZhangJieNum()), work->GetYinShuaJiaGe(),
+                                 work->GetLiRun())) {}
+
+}  // namespace oneroom

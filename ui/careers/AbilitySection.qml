@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import "../components"
+
+ColumnLayout {
+    id: section
+
+    required property var row
+    // Abilities taught by courses have no cost to state, and long lines that name the course.
+    readonly property int columns: row.JieSuoShuoMingText.text === "" ? 3 : 5
+
+    spacing: Theme.gapSmall
+
+    SectionHeading { title: section.row.NameText; hint: section.row.JieSuoShuoMingText }
+    Grid {
+        id: grid
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.bottomMargin: Theme.gapSmall
+        columns: section.columns
+        spacing: Theme.px(14)
+
+        Repeater {
+            model: section.row.Content.rows
+
+            RowCard {
+                id: cell
+
+                required property var row
+                readonly property bool locked: row.SuoImg.shown
+
+                width: Math.floor((grid.width + grid.spacing) / grid.columns) - grid.spacing
+                height: Theme.px(106)
+                tapModel: row.JieSuoButton
+                tappable: true
+                edgeColor: locked ? Theme.edge : Theme.done
+
+                Column {
+                    anchors.centerIn: parent
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.px(6)
+
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            sprite: cell.locked ? cell.row.SuoImg.sprite : "Icon/check"
+                            size: 36
+                        }
+                        Label { model: cell.row.NameText; kind: "section" }
+                    }
+                    Label {
+                        width: cell.width - Theme.gap
+                        model: cell.row.MiaoShuText
+                        kind: "caption"
+                        centered: true
+                    }
+                }
+            }
+        }
+    }
+}

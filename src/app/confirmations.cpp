@@ -1,3 +1,7 @@
+#include "careers/music/screens.h"
+#include "careers/painting/screens.h"
+#include "careers/programming/screens.h"
+#include "careers/writing/screens.h"
 #include "core/hooks.h"
 #include "events/illness.h"
 #include "services/courses/course_screen.h"
@@ -20,7 +24,39 @@ void RunConfirmed(QueRenIndex index) {
     case QueRenIndex::JiaRuWangKe:
       WangKeController::GetInstance().ZhiJieJiaRuKeCheng();
       break;
-    default:  // TODO(everyone): a case for each member, then remove this.
+    case QueRenIndex::JieSuoXieZuoNengLi:
+      XieZuoNengLiController::GetInstance().JieSuoNengLiChengGong();
+      break;
+    case QueRenIndex::JieSuoHuiHuaNengLi:
+      HuiHuaNengLiController::GetInstance().JieSuoNengLiChengGong();
+      break;
+    case QueRenIndex::JieSuoYinYueNengLi:
+      YinYueNengLiController::GetInstance().JieSuoNengLiChengGong();
+      break;
+    case QueRenIndex::JieSuoBianChengNengLi:
+      BianChengNengLiController::GetInstance().JieSuoNengLiChengGong();
+      break;
+    case QueRenIndex::QuXiaoXieZuoChuangZuoXiaoShuoWork:
+      XieZuoController::GetInstance().QuXiaoWork();
+      break;
+    case QueRenIndex::WanJieXieZuoChuangZuoXiaoShuoWork:
+      XieZuoController::GetInstance().WanJieWork();
+      break;
+    case QueRenIndex::QuXiaoHuiHuaJieGaoWork:
+    case QueRenIndex::QuXiaoHuiHuaChuangZuoManHuaLianZaiWork:
+    case QueRenIndex::QuXiaoHuaJiWork:
+      HuiHuaController::GetInstance().QuXiaoWork();
+      break;
+    case QueRenIndex::WanJieHuiHuaChuangZuoManHuaLianZaiWork:
+      HuiHuaController::GetInstance().WanJieWork();
+      break;
+    case QueRenIndex::QuXiaoYinYueJieGaoWork:
+    case QueRenIndex::QuXiaoYinYueGuanTouWork:
+    case QueRenIndex::QuXiaoYinYueZhuanJiWork:
+      YinYueController::GetInstance().QuXiaoWork();
+      break;
+    case QueRenIndex::QuXiaoYouXiWork:
+      BianChengController::GetInstance().QuXiaoWork();
       break;
   }
 }

@@ -1,5 +1,9 @@
 #include "app/scenes.h"
 
+#include "careers/music/screens.h"
+#include "careers/painting/screens.h"
+#include "careers/programming/screens.h"
+#include "careers/writing/screens.h"
 #include "core/actions/action_driver.h"
 #include "core/apartment/buff_bar.h"
 #include "core/apartment/dock.h"
@@ -58,6 +62,14 @@ void BuildGameScene(Scene& scene) {
   scene.Add<XiangQinController>();
   scene.Add<DingGouWaiMaiController>();
   scene.Add<DaKaiBingXiangController>();
+  scene.Add<XieZuoController>();
+  scene.Add<XieZuoNengLiController>();
+  scene.Add<HuiHuaController>();
+  scene.Add<HuiHuaNengLiController>();
+  scene.Add<YinYueController>();
+  scene.Add<YinYueNengLiController>();
+  scene.Add<BianChengController>();
+  scene.Add<BianChengNengLiController>();
   scene.Add<WangKeController>();
   scene.Add<TiaoYueShiKongController>();
   scene.Add<LvYouController>();

@@ -1,4 +1,5 @@
 import QtQuick
+import "../careers"
 import "../components"
 import "../core"
 import "../core/apartment"
@@ -38,6 +39,14 @@ Item {
     BlindDateScreen { model: scene.model.XiangQinController.XiangQinJieMian }
     Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang }
     Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian }
+    CareerScreen { model: scene.model.XieZuoController.XieZuoJieMian; cover: Theme.coverWriting; icon: "writing" }
+    CareerScreen { model: scene.model.HuiHuaController.HuiHuaJieMian; cover: Theme.coverPainting; icon: "art" }
+    CareerScreen { model: scene.model.YinYueController.YinYueJieMian; cover: Theme.coverMusic; icon: "music" }
+    CareerScreen { model: scene.model.BianChengController.BianChengJieMian; cover: Theme.coverProgramming; icon: "programming" }
+    AbilityScreen { model: scene.model.XieZuoNengLiController.XieZuoNengLiJieMian; cover: Theme.coverWriting }
+    AbilityScreen { model: scene.model.HuiHuaNengLiController.HuiHuaNengLiJieMian; cover: Theme.coverPainting }
+    AbilityScreen { model: scene.model.YinYueNengLiController.YinYueNengLiJieMian; cover: Theme.coverMusic }
+    AbilityScreen { model: scene.model.BianChengNengLiController.BianChengNengLiJieMian; cover: Theme.coverProgramming }
     CourseScreen { model: scene.model.WangKeController.WangKe }
     JumpScreen { model: scene.model.TiaoYueShiKongController.ShiKongTiaoYueJieMian }
     TravelScreen { model: scene.model.LvYouController.LvYouJieMian }

@@ -37,8 +37,8 @@ Item {
 
     ChatScreen { model: scene.model.ShiJianController.ShiJianJieMian; widgets: scene.model.StoryWidgets }
     BlindDateScreen { model: scene.model.XiangQinController.XiangQinJieMian }
-    Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang }
-    Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian }
+    Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang; status: scene.model.GameTextManager }
+    Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian; status: scene.model.GameTextManager }
     CareerScreen { model: scene.model.XieZuoController.XieZuoJieMian; cover: Theme.coverWriting; icon: "writing" }
     CareerScreen { model: scene.model.HuiHuaController.HuiHuaJieMian; cover: Theme.coverPainting; icon: "art" }
     CareerScreen { model: scene.model.YinYueController.YinYueJieMian; cover: Theme.coverMusic; icon: "music" }

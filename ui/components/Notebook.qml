@@ -153,7 +153,7 @@ Item {
         Item {
             id: headerSlot
 
-            x: Math.max(Theme.px(516), Math.ceil(heading.x + heading.width) + Theme.margin)
+            x: Math.max(notebook.sidebarWidth + Theme.px(90), Math.ceil(heading.x + heading.width) + Theme.margin)
             y: Theme.px(16)
             width: Theme.px(1616) - x
             height: sheet.y - y

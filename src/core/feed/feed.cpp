@@ -2,15 +2,20 @@
 
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
+#include "core/tables/localization_data.h"
 
 namespace oneroom {
 namespace {
 
 constexpr std::size_t kMostLines = 15;
+constexpr int kNoNewsYet = 20040;  // Game_UI
 
 }  // namespace
 
-XiaoXiController::XiaoXiController() : Controller("XiaoXiController") { LoadXiaoXi(); }
+XiaoXiController::XiaoXiController()
+    : Controller("XiaoXiController"), EmptyText(this, "EmptyText", GameUi(kNoNewsYet)) {
+  LoadXiaoXi();
+}
 
 void XiaoXiController::XinZengXiaoXi(std::string s) { StartRoutine(ShengChengXiaoXi(std::move(s))); }
 

@@ -27,6 +27,7 @@ class XiaoXiController : public Controller<XiaoXiController> {
   void LoadXiaoXi();
 
   ui::List<Line> XiaoXiList{this, "XiaoXiList"};
+  ui::Text EmptyText;
   AudioSource XiaoXiSound{"Sounds/XiaoXiSound"};
 };
 

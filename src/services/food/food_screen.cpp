@@ -8,6 +8,7 @@
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 
 namespace oneroom {
 namespace {
@@ -38,7 +39,7 @@ FoodScreen::FoodScreen(std::string name, std::string screen_name, const Labels& 
     : SceneObject(std::move(name)),
       JieMian(this, std::move(screen_name), GameUi(labels.title)),
       EmptyText(&JieMian, "EmptyText", GameUi(labels.empty_page)),
-      HintText(&JieMian, "HintText", GameUi(labels.hint)) {
+      HintText(&JieMian, "HintText", Fill(GameUi(labels.hint), {{"[hc]", "\n"}})) {
   for (const FoodType type : kAllFoodTypes) pages_.emplace_back(*this, type);
   JieMian.on_hide = [this] { GuanBiJieMian_Hou(); };
   pages_.front().Toggle.SetOn(true);

@@ -18,9 +18,16 @@ Rectangle {
         anchors { fill: parent; margins: Theme.px(12); leftMargin: Theme.px(20) }
         model: feed.model.XiaoXiList
         spacing: 0
-        gutter: Theme.gap
+        gutter: Theme.padding
         stickToEnd: true
         scrollBar { trackColor: Theme.feedTrack; thumbColor: Theme.edge }
+        empty: Label {
+            anchors.centerIn: parent
+            model: feed.model.EmptyText
+            kind: "narration"
+            size: 30
+            color: Theme.feedText
+        }
         view.add: Transition {
             NumberAnimation { property: "x"; from: -Theme.px(40); to: 0; duration: Theme.slideTime; easing.type: Easing.OutCubic }
         }

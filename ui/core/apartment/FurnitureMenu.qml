@@ -1,8 +1,8 @@
 import QtQuick
 import "../../components"
 
-// A piece of furniture's tiles, in a bubble that points at the finger. It opens above the finger and to its left,
-// or on the other side where there is no room.
+// A piece of furniture's tiles, in a bubble that points at the finger. It opens above the finger, or below it
+// where there is no room, and moves aside to stay in the window.
 ScreenLoader {
     id: screen
 
@@ -19,11 +19,9 @@ ScreenLoader {
         Card {
             id: bubble
 
-            readonly property int tailInset: Math.min(width / 2, Theme.px(84))
             readonly property int tailLength: Theme.px(36)
-            readonly property bool toRight: screen.spot.x < width
             readonly property bool below: screen.spot.y < height + tailLength + tag.height
-            readonly property int wantedX: screen.spot.x - (toRight ? tailInset : width - tailInset)
+            readonly property int wantedX: screen.spot.x - width / 2
             readonly property int tailX: Math.max(Theme.px(56), Math.min(width - Theme.px(56), screen.spot.x - x))
             property real grown
 

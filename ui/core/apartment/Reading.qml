@@ -13,7 +13,7 @@ Item {
     property color barColor
     property bool soft: false
 
-    height: Theme.px(46)
+    implicitHeight: Theme.px(46)
 
     Icon {
         id: symbol

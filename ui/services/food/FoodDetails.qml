@@ -12,8 +12,8 @@ Card {
     flat: true
 
     ColumnLayout {
-        anchors { fill: parent; margins: Theme.px(20) }
-        spacing: Theme.px(12)
+        anchors { fill: parent; margins: Theme.px(20); topMargin: Theme.gap; bottomMargin: 0 }
+        spacing: Theme.px(10)
 
         Item { Layout.fillHeight: true; visible: card.empty }
         RowLayout {
@@ -22,7 +22,7 @@ Card {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
 
-            Icon { model: card.model.FoodTuBiaoZuoImg; size: 168 }
+            Icon { model: card.model.FoodTuBiaoZuoImg; size: 144 }
             ColumnLayout {
                 visible: !card.empty
                 spacing: Theme.gapSmall

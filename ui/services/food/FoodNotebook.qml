@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../components"
+import "../../core/apartment"
 
 // The notebook of both food screens: details and buttons in the sidebar, three pages, and whatever goes beneath them.
 Notebook {
     id: book
 
+    // The status display, which the notebook hides: its satiety is shown again here.
+    property var status
     property bool priced: false
     property int columns
     property int cellHeight
@@ -20,7 +23,7 @@ Notebook {
     ]
     sidebar: ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.gap
+        spacing: Theme.px(12)
 
         RowLayout {
             Layout.fillHeight: false
@@ -30,6 +33,15 @@ Notebook {
             Label { Layout.fillWidth: true; model: book.model.XianJinZuoText; kind: "cash" }
             Icon { name: "fridge" }
             Label { model: book.model.RongLiangText; kind: "cash" }
+        }
+        Reading {
+            Layout.fillWidth: true
+            icon: "satiety"
+            iconSize: 48
+            label: book.status.BaoShiLabel
+            number: book.status.BaoShiNumText
+            bar: book.status.BaoShiTiao
+            barColor: Theme.satiety
         }
         FoodDetails { Layout.fillWidth: true; Layout.fillHeight: true; model: book.model }
         GridLayout {
@@ -42,23 +54,14 @@ Notebook {
         }
     }
 
-    Item {
+    RowGrid {
         anchors { fill: parent; bottomMargin: footerSlot.height }
-
-        Repeater {
-            model: ["ZhuShiContent", "YinLiaoContent", "LingShiContent"]
-
-            FoodPage {
-                required property string modelData
-
-                model: book.model[modelData]
-                columns: book.columns
-                itemHeight: book.cellHeight
-                priced: book.priced
-                emptyText: book.model.EmptyText
-                emptyIcon: book.icon
-            }
-        }
+        model: [book.model.ZhuShiContent, book.model.YinLiaoContent, book.model.LingShiContent].find(page => page.shown)
+        columns: book.columns
+        itemHeight: book.cellHeight
+        spacing: Theme.px(12)
+        empty: EmptyState { icon: book.icon; model: book.model.EmptyText }
+        delegate: FoodCell { priced: book.priced }
     }
     Item {
         id: footerSlot

@@ -5,8 +5,11 @@ import "../../components"
 ScreenLoader {
     id: screen
 
+    property var status
+
     FoodNotebook {
         model: screen.model
+        status: screen.status
         icon: "takeout"
         priced: true
         columns: 4

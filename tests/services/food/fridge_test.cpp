@@ -60,6 +60,16 @@ TEST_F(FridgeTest, AMealPastMidnightShowsWhatHasGoneOff) {
   Play("expect ZhuShiContent/0/BaoZhiQiDayText 已过期\nexpect DuiLieContent/0/BaoZhiQiDayText 已过期");
 }
 
+TEST_F(FridgeTest, AGiftThatArrivesDuringAMealDoesNotBringTheEatenFoodBack) {
+  NewRun(GameModes::PuTong, RenWuType::ShenLv);
+  SetTime(13, 12 * 60 + 55);
+  Stock(0);
+  Play("tap BingXiang\ntap ZhuShiContent/0\ntap ShiYongButton");
+  EXPECT_EQ(Rows("ZhuShiContent"), 0);
+  Play("tap LingShiToggle");
+  EXPECT_EQ(Rows("LingShiContent"), 1);
+}
+
 TEST_F(FridgeTest, AutomaticEatingFillsToHalfAndThenEatsWhatFits) {
   constexpr float kGone = -1;  // an entry whose food has left the fridge
   struct Case {

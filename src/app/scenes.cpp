@@ -107,6 +107,7 @@ void BuildScene(Scene& scene) {
   } else if (name == kGameScene) {
     BuildGameScene(scene);
   } else if (name == kEndScene) {
+    scene.Add<SettingController>();
     scene.Add<EndManager>();
   }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../core"
 import "../frontend/ending"
 
 Item {
@@ -7,4 +8,5 @@ Item {
     property var model
 
     EndScreen { model: scene.model.EndManager }
+    SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
 }

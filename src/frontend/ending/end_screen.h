@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/panels/panel.h"
 #include "frontend/ending/summary_page.h"
 #include "platform/controller.h"
 #include "platform/ui/controls.h"
@@ -36,6 +37,7 @@ class EndManager : public Controller<EndManager> {
   ui::Button ZuoJianTouGO{this, "ZuoJianTouGO", [this] { TurnTo(JieJuXianShiIndex - 1); }};
   ui::Button YouJianTouGO{this, "YouJianTouGO", [this] { TurnTo(JieJuXianShiIndex + 1); }};
   ui::Button FanHuiButton;
+  ui::Button SheZhiButton{this, "SheZhiButton", [] { OpenPanel("SheZhiJieMian"); }};
   ui::Text BanBenHaoText;
 };
 

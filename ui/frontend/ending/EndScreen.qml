@@ -69,6 +69,11 @@ Item {
             kind: "primary"
         }
     }
+    Button {
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+        model: screen.model.SheZhiButton
+        icon: "settings"
+    }
     Chip {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         model: screen.model.BanBenHaoText

@@ -24,6 +24,7 @@
 #include "events/chat_screen.h"
 #include "events/story_widgets.h"
 #include "frontend/achievements/achievements_screen.h"
+#include "frontend/developer/developer_panel.h"
 #include "frontend/ending/end_screen.h"
 #include "frontend/help_screen.h"
 #include "frontend/menus/character_screen.h"
@@ -81,6 +82,7 @@ void BuildGameScene(Scene& scene) {
   scene.Add<JiangLiController>();
   scene.Add<TongJiController>();
   scene.Add<ShuoMingController>();
+  scene.Add<TestController>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ import "../services/food"
 import "../services/lottery"
 import "../services/travel"
 import "../frontend"
+import "../frontend/developer"
 import "../services/rewards"
 
 // The room, the display over it, and every screen that can open above them. Screens stack by their own order.
@@ -58,6 +59,7 @@ Item {
     RewardsScreen { model: scene.model.JiangLiController.JiangLiJieMian }
     StatisticsScreen { model: scene.model.TongJiController.TongJiJieMian }
     HelpScreen { model: scene.model.ShuoMingController.ShuoMingJieMian }
+    DeveloperPanel { model: scene.model.TestController.TestJieMian }
     Prompt { model: scene.model.GameTiShiController.TiShiJieMian }
     ActionCover { id: actionCover; model: scene.model.XingDongController.XingDongHeiDi }
     SaveOverlay { model: scene.model.SaveController.SaveJieMian }

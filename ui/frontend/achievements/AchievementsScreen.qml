@@ -55,6 +55,11 @@ ScreenLoader {
         }
 
         RowList {
+            id: album
+
+            readonly property string owner: screen.model.Figure.sprite
+
+            onOwnerChanged: album.view.positionViewAtBeginning()
             anchors.fill: parent
             model: screen.model.Content
             delegate: AchievementRow {}

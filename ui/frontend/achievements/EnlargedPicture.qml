@@ -7,6 +7,8 @@ ScreenLoader {
 
     Item {
         PhotoFrame {
+            id: frame
+
             anchors.centerIn: parent
             width: Theme.px(1332)
             model: screen.model.DaTuImg
@@ -19,6 +21,10 @@ ScreenLoader {
                 centered: true
             }
         }
-        TouchArea { model: screen.model.GuanBiButton }
+        Item {
+            anchors.fill: frame
+
+            TouchArea { model: screen.model.GuanBiButton }
+        }
     }
 }

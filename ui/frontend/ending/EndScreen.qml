@@ -23,7 +23,7 @@ Item {
         Item {
             id: page
 
-            property real presence: 0
+            property real presence
 
             y: Theme.px(92 + 40 * (1 - presence))
             width: desk.width

@@ -136,6 +136,7 @@ class WindowHand final : public Hand {
     for (int step = 0; step < kSettleSteps; ++step) {
       ProcessEvents();
       clock_.Advance(kSettleStepMs);
+      window_.Present();  // a layout's timer may have passed on a hover
     }
     ProcessEvents();
     if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));

@@ -14,7 +14,8 @@ Card {
     }
 
     x: place(spot.x + width + Theme.gap > parent.width ? spot.x - width : spot.x, width, parent.width)
-    y: place(spot.y < height + Theme.margin ? spot.y + Theme.margin : spot.y - height - Theme.margin, height, parent.height)
+    y: place(spot.y < height + Theme.margin ? spot.y + Theme.margin : spot.y - height - Theme.margin,
+             height, parent.height)
     z: 10000
     width: Math.ceil(words.contentWidth) + 2 * Theme.padding
     height: words.height + 2 * Theme.gap

@@ -29,7 +29,7 @@ Rectangle {
             color: Theme.feedText
         }
         view.add: Transition {
-            NumberAnimation { property: "x"; from: -Theme.px(40); to: 0; duration: Theme.slideTime; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "x"; from: -Theme.px(40); to: 0; duration: Theme.slideTime }
         }
         delegate: Item {
             id: line

@@ -31,7 +31,8 @@ Item {
         kind: reading.soft ? "caption" : "label"
     }
     Bar {
-        anchors { left: caption.right; right: value.left; leftMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+        anchors { left: caption.right; right: value.left; leftMargin: Theme.gapSmall }
+        anchors.verticalCenter: parent.verticalCenter
         height: Theme.px(22)
         visible: !!reading.bar
         model: reading.bar

@@ -14,7 +14,8 @@ Card {
     RowLayout {
         id: heading
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; leftMargin: Theme.padding }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        anchors.leftMargin: Theme.padding
         spacing: Theme.gap
 
         Icon { name: "queue"; size: 56 }
@@ -33,8 +34,8 @@ Card {
     ListView {
         id: queue
 
-        anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom; margins: Theme.gap }
-        anchors.topMargin: Theme.px(12)
+        anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom }
+        anchors { margins: Theme.gap; topMargin: Theme.px(12) }
         model: card.model.DuiLieContent.rows
         orientation: ListView.Horizontal
         spacing: Theme.px(12)

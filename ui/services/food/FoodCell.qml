@@ -16,7 +16,11 @@ RowCard {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -Theme.px(2)
 
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; model: cell.row.FoodImg; size: cell.priced ? 120 : 104 }
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            model: cell.row.FoodImg
+            size: cell.priced ? 120 : 104
+        }
         Label {
             width: cell.width - Theme.gap
             text: cell.row.SelectButton.text

@@ -1,3 +1,8 @@
+#include "careers/music/market.h"
+#include "careers/pages.h"
+#include "careers/painting/market.h"
+#include "careers/programming/market.h"
+#include "careers/writing/market.h"
 #include "core/apartment/status_display.h"
 #include "core/clock/buffs.h"
 #include "core/feed/feed.h"
@@ -9,11 +14,6 @@
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
-#include "careers/pages.h"
-#include "careers/music/market.h"
-#include "careers/painting/market.h"
-#include "careers/programming/market.h"
-#include "careers/writing/market.h"
 
 namespace oneroom {
 namespace {
@@ -80,8 +80,7 @@ void RunGameContest() {
   const ChangJingData& calendar = GameData::ChangJing;
   if (calendar.Month() % 2 != 0) return;
   if (calendar.Day() == HuoDongData::YouXiZhiZuoCanSaiDayMin) PostToFeed(HuoDongText(kGameContestOpens));
-  // TODO(services): if (calendar.Day() == HuoDongData::YouXiZhiZuoFaJiangDay)
-  // GameData::HuoDong.YouXiZhiZuoGengXinEnd();
+  if (calendar.Day() == HuoDongData::YouXiZhiZuoFaJiangDay) GameData::HuoDong.YouXiZhiZuoGengXinEnd();
 }
 
 void JudgeAnnualAwards() {

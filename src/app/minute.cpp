@@ -6,6 +6,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "services/contests/monthly_contest.h"
 #include "services/lottery/lottery.h"
 #include "services/travel/travel_screen.h"
 
@@ -21,12 +22,16 @@ constexpr int kRentHasRisen = 442;
 constexpr int kBillsAreDue = 1002;
 
 void CloseContests() {
-  // TODO(services): GameData::HuoDong.DuanPianXiaoShuoBiSaiGengXin28, ChaHuaBiSaiGengXin28, YinYueBiSaiGengXin28
+  kShortStoryContest.GengXin28();
+  kIllustrationContest.GengXin28();
+  kMusicContest.GengXin28();
 }
 
 void OpenContests() {
-  // TODO(services): GameData::HuoDong.DuanPianXiaoShuoBiSaiGengXin1, ChaHuaBiSaiGengXin1, YouXiZhiZuoBiSaiGengXin1,
-  // YinYueBiSaiGengXin1
+  kShortStoryContest.GengXin1();
+  kIllustrationContest.GengXin1();
+  GameData::HuoDong.YouXiZhiZuoBiSaiGengXin1();
+  kMusicContest.GengXin1();
 }
 
 void AnnounceRent() {

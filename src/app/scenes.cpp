@@ -33,6 +33,7 @@
 #include "frontend/menus/modes_screen.h"
 #include "frontend/sign_in/sign_in_screen.h"
 #include "frontend/statistics_screen.h"
+#include "services/contests/activities_screen.h"
 #include "services/contests/sign_up_dialog.h"
 #include "services/courses/course_screen.h"
 #include "services/courses/jump_screen.h"
@@ -75,6 +76,7 @@ void BuildGameScene(Scene& scene) {
   scene.Add<TiaoYueShiKongController>();
   scene.Add<LvYouController>();
   scene.Add<CaiPiaoController>();
+  scene.Add<HuoDongController>();
   scene.Add<BaoMingController>();
   scene.Add<XingDongController>();
   scene.Add<SaveController>();

@@ -54,6 +54,7 @@ Item {
     LotteryScreen { model: scene.model.CaiPiaoController.CaiPiaoJieMian }
     PickDialog { model: scene.model.CaiPiaoController.ZiXuanJieMian }
     PickDialog { model: scene.model.CaiPiaoController.JiXuanJieMian }
+    ActivitiesScreen { model: scene.model.HuoDongController.HuoDongJieMian }
     SignUpDialog { model: scene.model.BaoMingController.BaoMingJieMian }
     SettingsPanel { model: scene.model.SettingController.SheZhiJieMian }
     RewardsScreen { model: scene.model.JiangLiController.JiangLiJieMian }

@@ -35,11 +35,10 @@ ColumnLayout {
         Layout.fillHeight: false
         spacing: Theme.gap
 
-        PhotoFrame {
+        TapedScene {
             Layout.fillWidth: true
             visible: sidebar.photo !== ""
             sprite: sidebar.photo
-            aspect: 3 / 2
         }
     }
     Item { Layout.fillHeight: true }

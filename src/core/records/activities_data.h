@@ -60,18 +60,10 @@ struct HuoDongData {
   void ChuShiHua();  // resets it for a new run and draws the first themes
 
   // Rules of the services, defined there.
-  void ChuShiHuaZhongZhi();    // derives the rivals' reference values from the courses
-  void SuiJiLvYouDaZheList();  // draws the week's discounts
-  // Day 1: judge the last edition and open the next.
-  void DuanPianXiaoShuoBiSaiGengXin1();
-  void ChaHuaBiSaiGengXin1();
-  void YouXiZhiZuoBiSaiGengXin1();
-  void YinYueBiSaiGengXin1();
-  // Day 28: close the entries.
-  void DuanPianXiaoShuoBiSaiGengXin28();
-  void ChaHuaBiSaiGengXin28();
-  void YinYueBiSaiGengXin28();
-  void YouXiZhiZuoGengXinEnd();  // judges the game-making contest
+  void ChuShiHuaZhongZhi();         // derives the rivals' reference values from the courses
+  void SuiJiLvYouDaZheList();       // draws the week's discounts
+  void YouXiZhiZuoBiSaiGengXin1();  // day 1: opens the next game-making contest
+  void YouXiZhiZuoGengXinEnd();     // judges the game-making contest
   // Judge the annual awards.
   void PanDuanNianDuManHuaJia();
   void PanDuanNianDuYouXiXinXing();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../components"
+import ".."
 
 ScreenLoader {
     id: screen
@@ -33,10 +34,9 @@ ScreenLoader {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
 
-                PhotoFrame {
+                TapedScene {
                     anchors.centerIn: parent
                     width: Theme.px(720)
-                    aspect: 3 / 2
                     sprite: "Animation/YongDianNaoXieZuo_1"
                 }
             }
@@ -62,8 +62,35 @@ ScreenLoader {
         Page {
             model: screen.model.QiTaFenYe
 
-            ActivityCard { model: screen.model.QiTaFenYe.WaiMaiDaZhe; icon: "takeout"; tint: Theme.bubble }
-            ActivityCard { model: screen.model.QiTaFenYe.LvYouDaZhe; icon: "travel"; tint: Theme.sky; photo: "Animation/LvYou_1" }
+            ActivityCard {
+                model: screen.model.QiTaFenYe.WaiMaiDaZhe
+                icon: "takeout"
+                tint: Theme.bubble
+
+                Grid {
+                    anchors.centerIn: parent
+                    columns: 3
+                    spacing: Theme.px(32)
+
+                    Repeater {
+                        model: ["meal", "buns", "cola", "tea", "melon", "takeout"]
+
+                        Icon {
+                            required property string modelData
+
+                            name: modelData
+                            size: 144
+                        }
+                    }
+                }
+            }
+            ActivityCard {
+                model: screen.model.QiTaFenYe.LvYouDaZhe
+                icon: "travel"
+                tint: Theme.sky
+
+                TapedScene { anchors.centerIn: parent; width: Theme.px(520); sprite: "Animation/LvYou_1" }
+            }
         }
     }
 }

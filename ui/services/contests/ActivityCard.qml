@@ -8,7 +8,7 @@ Card {
 
     property color tint: Theme.mint
     property string icon
-    property string photo
+    default property alias illustration: space.data
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -39,20 +39,15 @@ Card {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gapSmall
             model: card.model.MiaoShuText
+            kind: "chat"
             wrap: true
-            lineHeight: 1.1
+            lineHeight: 1.15
         }
         Item {
+            id: space
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            PhotoFrame {
-                anchors.centerIn: parent
-                visible: card.photo !== ""
-                width: Theme.px(520)
-                aspect: 3 / 2
-                sprite: card.photo
-            }
         }
         Divider { Layout.fillWidth: true; visible: footer.visible }
         RowLayout {

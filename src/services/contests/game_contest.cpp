@@ -1,0 +1,60 @@
+#include "services/contests/game_contest.h"
+
+#include "careers/frame/career.h"
+#include "core/clock/buffs.h"
+#include "core/panels/prompt.h"
+#include "core/records/game_data.h"
+#include "events/inspiration.h"
+#include "platform/text.h"
+#include "services/contests/ranking.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_HuoDong.
+constexpr int kTooIll = 4012;
+constexpr int kElementLocked = 4013;
+
+constexpr int kNeedsInspiration = 10005;  // Game_UI
+constexpr int kFirstPrize = 447;          // Game_Text
+
+constexpr int kInspiration = ShiJianData::YouXiBiSaiSuoXuLingGan;
+constexpr float kWeakestRival = 0.8f;
+constexpr float kStrongestRival = 1.2f;
+
+}  // namespace
+
+bool IsGameContestOpen() {
+  const ChangJingData& calendar = GameData::ChangJing;
+  return calendar.Month() % 2 == 0 && calendar.Day() >= HuoDongData::YouXiZhiZuoCanSaiDayMin &&
+         calendar.Day() <= HuoDongData::YouXiZhiZuoCanSaiDayMax;
+}
+
+bool AdmitToGameContest() {
+  if (IsIll()) {
+    ShowNotice(HuoDongText(kTooIll));
+  } else if (!HasInspiration(kInspiration)) {
+    ShowNotice(Fill(GameUi(kNeedsInspiration), {{"[n]", kInspiration}}));
+  } else if (!kProgramming.HasUnlocked(GameData::HuoDong.YouXiZhiZuoBiSai.BenYueZhuTi)) {
+    ShowNotice(HuoDongText(kElementLocked));
+  } else {
+    SpendInspiration(kInspiration);
+    return true;
+  }
+  return false;
+}
+
+void HuoDongData::YouXiZhiZuoBiSaiGengXin1() {
+  YouXiZhiZuoBiSai.DrawTheme();
+  YouXiZhiZuoBiSai.ZhuangTai = HuoDongZhuangTai::WeiBaoMing;
+}
+
+void HuoDongData::YouXiZhiZuoGengXinEnd() {
+  if (YouXiZhiZuoBiSai.ZhuangTai != HuoDongZhuangTai::YiCanSai) return;
+  const float base = KeChengChuangYiZhongZhi + KeChengXieZuoZhongZhi + KeChengMeiShuZhongZhi + KeChengYinYueZhongZhi +
+                     KeChengBianChengZhongZhi;
+  const int rank = DrawRank(static_cast<float>(DangQianYouXiZhiZuoBiSaiFenShu), {base, kWeakestRival, kStrongestRival});
+  SettleRank(YouXiZhiZuoBiSai.prizes, rank, kFirstPrize);
+}
+
+}  // namespace oneroom

@@ -22,6 +22,7 @@ TEST_F(FeedTest, KeepsTheLastFifteenLinesInOrderAndShowsThemAgainInSilence) {
   EXPECT_EQ(game().TextOf("XiaoXiList"), Join(lines, "\n"));
   EXPECT_EQ(sounds(), 16);
 
+  GameData::ChangJing.minuteNum += 1;  // past the moment at which a run is greeted
   Play("save\ncontinue Test");
   EXPECT_EQ(game().TextOf("XiaoXiList"), Join(lines, "\n"));
   EXPECT_EQ(sounds(), 0);

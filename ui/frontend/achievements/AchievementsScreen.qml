@@ -59,10 +59,18 @@ ScreenLoader {
 
             readonly property string owner: screen.model.Figure.sprite
 
-            onOwnerChanged: album.view.positionViewAtBeginning()
+            onOwnerChanged: rewind.restart()
             anchors.fill: parent
             model: screen.model.Content
             delegate: AchievementRow {}
+
+            // The new owner's rows arrive a moment after the figure.
+            Timer {
+                id: rewind
+
+                interval: 1
+                onTriggered: album.view.positionViewAtBeginning()
+            }
         }
     }
 }

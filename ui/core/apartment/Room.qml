@@ -14,8 +14,8 @@ Item {
     readonly property var days: [seasons.ChunBai_Img, seasons.XiaBai_Img, seasons.QiuBai_Img, seasons.DongBai_Img]
     readonly property var nights: [seasons.ChunHei_Img, seasons.XiaHei_Img, seasons.QiuHei_Img, seasons.DongHei_Img]
     readonly property real darkness: Math.min(1, nights.reduce((sum, light) => sum + light.alpha, 0))
-    readonly property bool menuOpen: ["Chuang", "MaTong", "LinYu", "DianNao", "WaiChu", "DiTan"].some(
-        name => furniture[name + "XuanFuUI"].shown)
+    readonly property var menus: ["Chuang", "MaTong", "LinYu", "DianNao", "WaiChu", "DiTan"]
+    readonly property bool menuOpen: menus.some(name => furniture[name + "XuanFuUI"].shown)
 
     // How far the view is dragged: a third of its half height at most, and never past the edge of the picture.
     property point pan

@@ -172,9 +172,10 @@ void Driver::AfterInput() {
   hand_.Look();
 }
 
-// A row or a box stands for the first control in it.
+// A row or a box stands for the first control in it. Of controls that share a name, an enabled one is preferred.
 ui::Element& Driver::FindInput(std::string_view name) const {
-  const std::vector<ui::Element*> found = FindInSight(name);
+  std::vector<ui::Element*> found = FindInSight(name);
+  std::ranges::stable_partition(found, [](const ui::Element* element) { return ui::Reachable(*element); });
   const auto takes_input = [](const ui::Element* element) { return ui::TakesInput(*element) && element->shown(); };
   if (const auto control = std::ranges::find_if(found, takes_input); control != found.end()) return **control;
   const auto& children = Find(name).children();

@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "playtest/monkey.h"
 #include "playtest/search.h"
+#include "platform/ui/input.h"
 
 namespace oneroom::playtest {
 namespace {
@@ -109,16 +110,35 @@ bool ReadLine(std::istream& script, Line& line) {
   return false;
 }
 
-// The line itself; or for "repeat N", the lines up to "end", N times over.
-std::vector<Line> ReadCommands(std::istream& script, Line& line) {
-  std::string_view rest = line.text;
-  if (TakeWord(rest) != "repeat") return {line};
-  const int times = Amount(ParseInt(rest));
-  std::vector<Line> block;
-  while (ReadLine(script, line) && line.text != "end") block.push_back(line);
-  std::vector<Line> commands;
-  for (int round = 0; round < times; ++round) commands.insert(commands.end(), block.begin(), block.end());
-  return commands;
+// "NAME TEXT" holds if that element contains the text, and "NAME" alone if a finger can reach one of that name.
+bool Holds(const Driver& game, std::string_view condition) {
+  const std::string_view name = TakeWord(condition);
+  if (!condition.empty()) return game.InSight(name) && game.TextOf(name).find(condition) != std::string::npos;
+  return std::ranges::any_of(FindInSight(name), [](const ui::Element* element) { return ui::Reachable(*element); });
+}
+
+[[noreturn]] void FailAt(const Line& line, const std::string& why) {
+  throw Failure("line " + std::to_string(line.number) + ", " + line.text + ": " + why);
+}
+
+// A block that has an "until" ends there as soon as its condition holds, and fails if it never does.
+void RunBlock(Driver& game, const std::vector<Line>& block, int times, Notes& notes, std::ostream& out) {
+  const Line* unmet = nullptr;
+  for (int round = 0; round < times; ++round) {
+    for (const Line& line : block) {
+      if (std::string_view rest = line.text; TakeWord(rest) == "until") {
+        if (Holds(game, rest)) return;
+        unmet = &line;
+        continue;
+      }
+      try {
+        RunCommand(game, line.text, notes, out);
+      } catch (const std::exception& error) {
+        FailAt(line, error.what());
+      }
+    }
+  }
+  if (unmet != nullptr) FailAt(*unmet, "it never came true");
 }
 
 }  // namespace
@@ -126,13 +146,14 @@ std::vector<Line> ReadCommands(std::istream& script, Line& line) {
 void RunScript(Driver& game, std::istream& script, std::ostream& out) {
   Notes notes;
   for (Line line; ReadLine(script, line);) {
-    for (const auto& [number, text] : ReadCommands(script, line)) {
-      try {
-        RunCommand(game, text, notes, out);
-      } catch (const std::exception& error) {
-        throw Failure("line " + std::to_string(number) + ", " + text + ": " + error.what());
-      }
+    std::vector<Line> block = {line};
+    int times = 1;
+    if (std::string_view rest = line.text; TakeWord(rest) == "repeat") {
+      times = Amount(ParseInt(rest));
+      block.clear();
+      while (ReadLine(script, line) && line.text != "end") block.push_back(line);
     }
+    RunBlock(game, block, times, notes, out);
   }
 }
 

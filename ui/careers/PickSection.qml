@@ -13,6 +13,7 @@ ColumnLayout {
         title: section.row.NameText
         hint: section.row.MiaoShuText
 
+        Label { model: section.row.LockedText; kind: "label"; color: Theme.highlight }
         Button { model: section.row.QuJieSuoButton; icon: "key"; textSize: 28 }
     }
     Flow {

@@ -22,6 +22,7 @@ constexpr int kTitle = 4003;
 constexpr int kCharging = 4005;
 constexpr int kChargingHint = 4006;
 constexpr int kCreate = 4009;
+constexpr int kUnlockFirst = 21031;
 
 constexpr int kNoTitle = 109;  // Game_Text
 
@@ -50,7 +51,8 @@ void FormSection::Changed() const {
 PickList::PickList(std::string name, const PickRule& rule)
     : FormSection(std::move(name), GameUi(rule.heading), Fill(GameUi(rule.hint), {{"[n]", rule.most}})),
       QuJieSuoButton(this, "QuJieSuoButton", GameUi(kGoUnlock), nullptr),
-      rule_(rule) {
+      rule_(rule),
+      LockedText(this, "LockedText", GameUi(kUnlockFirst)) {
   QuJieSuoButton.SetShown(false);
   for (const int id : rule.ids) {
     ui::Toggle& toggle = Content.Add(id, rule.career.AbilityName(id), nullptr).ThisToggle;
@@ -74,6 +76,8 @@ bool PickList::CheckEnough() const {
 
 void PickList::Refresh() {
   for (Cell* cell : Content.rows()) cell->ThisToggle.SetEnabled(rule_.career.HasUnlocked(cell->id));
+  const auto unlocked = std::ranges::count_if(rule_.ids, [this](int id) { return rule_.career.HasUnlocked(id); });
+  LockedText.SetShown(unlocked < rule_.fewest);
 }
 
 void PickList::Reset() {

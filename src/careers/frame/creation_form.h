@@ -62,6 +62,7 @@ class PickList : public FormSection {
   void DianJiCell(ui::Toggle& toggle);
 
   PickRule rule_;
+  ui::Text LockedText;  // shown while too few are unlocked to fill the form
 };
 
 // A choice of exactly one option.

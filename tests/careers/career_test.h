@@ -17,6 +17,8 @@ class CareerTest : public GameTest {
 
   CareerTest() {
     NewRun(GameModes::JiQiRen);
+    game().Wait(0.1);
+    GameData::World.XiaoXiStringList.clear();  // the welcome
     calendar.money = kCash;
     for (const Attribute attribute : kAllAttributes) player.Bonus(attribute) = 1000;
     for (const Career* career : std::initializer_list<const Career*>{&kWriting, &kPainting, &kMusic, &kProgramming}) {

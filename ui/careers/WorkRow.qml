@@ -8,6 +8,7 @@ WorkCard {
     footer: [
         Label {
             Layout.fillWidth: true
+            visible: text !== ""
             model: card.row.GongZuoTips
             kind: "label"
             color: Theme.highlight

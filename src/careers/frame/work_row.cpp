@@ -33,7 +33,6 @@ WorkRow::WorkRow(std::shared_ptr<const WorkData> work, const WorkLook& look)
       }) {
   FaBuButton.SetShown(false);
   WanJieButton.SetShown(false);
-  GongZuoTips.SetShown(false);
 }
 
 void WorkRow::XianShiXinXi() {
@@ -75,8 +74,7 @@ void WorkRow::OfferChapter(bool can_finish, int finish_tip) {
 void WorkRow::WaitFor(bool is_ready, int tip) {
   GongZuoButton.SetEnabled(is_ready);
   SetTip(GongZuoButton, tip);
-  GongZuoTips.SetText(GameText(tip));
-  GongZuoTips.SetShown(!is_ready && GongZuoButton.shown());
+  GongZuoTips.SetText(!is_ready && GongZuoButton.shown() ? GameText(tip) : "");
 }
 
 }  // namespace oneroom

@@ -31,9 +31,9 @@ class WorkRow : public WorkCard {
   ui::Button FaBuButton;
   ui::Button WanJieButton;
   ui::Button QuXiaoButton;
+  ui::Text GongZuoTips{this, "GongZuoTips"};  // what the work is waiting for, if anything
 
  private:
-  ui::Text GongZuoTips{this, "GongZuoTips"};
   ui::Text DanCiWorkTimeText{this, "DanCiWorkTimeText"};
   ui::Text JinDuText{this, "JinDuText"};
   ui::Image JinDuTiao{this, "JinDuTiao"};

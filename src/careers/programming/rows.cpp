@@ -13,6 +13,7 @@ namespace {
 constexpr int kProgram = 6022;
 constexpr int kReleasedOn = 6028;
 constexpr int kGamesSold = 6029;
+constexpr int kOthersNotDone = 21032;
 
 // Game_Text
 constexpr int kConfirmCancel = 211;
@@ -38,6 +39,7 @@ void BianChengWorkCellController::Describe() {
   WaitFor(IsDesignDone(game), kDesignComesFirst);
   FaBuButton.SetShown(game.IsDone());
   FaBuButton.SetEnabled(IsGameDone(game));
+  if (game.IsDone() && !IsGameDone(game)) GongZuoTips.SetText(GameUi(kOthersNotDone));
 }
 
 void BianChengWorkCellController::DianJiGongZuo() { BianChengController::GetInstance().GongZuo(DataInThis); }

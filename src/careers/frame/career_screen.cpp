@@ -24,7 +24,7 @@ constexpr int kNoHistory = 21012;
 constexpr int kNothingToPublish = 21013;
 
 constexpr int DanCiZiYouLianXiTime = 4;  // hours of one practice
-constexpr int ZiYouLianXiTGJiNeng = 15;  // points gained in the career's own attribute
+constexpr int kSkillGain = 15;           // points gained in the career's own attribute
 constexpr int ZiYouLianXiTGChuangYi = 5;
 
 std::string GainLine(Attribute attribute, int points) { return NameOf(attribute) + "+" + std::to_string(points); }
@@ -33,7 +33,8 @@ std::string GainLine(Attribute attribute, int points) { return NameOf(attribute)
 
 CareerScreen::Page::Page(CareerScreen& screen, const std::string& name)
     : Group(&screen.JieMian, name + "FenYe"),
-      tab(&screen.JieMian, name + "Toggle", "", [&screen] { screen.QieHuanFenYe(); }, &screen.tabs_) {
+      tab(
+          &screen.JieMian, name + "Toggle", "", [&screen] { screen.QieHuanFenYe(); }, &screen.tabs_) {
   tab.SetShown(false);
 }
 
@@ -46,7 +47,8 @@ void CareerScreen::Page::Offer(int label, ui::Handler write) {
 CareerScreen::FormTab::FormTab(CareerScreen& screen, CreationForm& form)
     : Row(form.name()),
       form(form),
-      ThisToggle(this, "ThisToggle", form.kind(), [&screen] { screen.QieHuanFenYe(); }, &screen.form_tabs_) {}
+      ThisToggle(
+          this, "ThisToggle", form.kind(), [&screen] { screen.QieHuanFenYe(); }, &screen.form_tabs_) {}
 
 CareerScreen::CareerScreen(const std::string& name, int title, const Career& career)
     : SceneObject(name + "Controller"),
@@ -63,7 +65,7 @@ CareerScreen::CareerScreen(const std::string& name, int title, const Career& car
   TouXiang.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType));
   ZiYouLianXiTimeText.SetText(Hours(DanCiZiYouLianXiTime));
   ZiYouLianXiMiaoShuText.SetText(
-      Lines({GainLine(career.attribute, ZiYouLianXiTGJiNeng), GainLine(Attribute::ChuangYi, ZiYouLianXiTGChuangYi)}));
+      Lines({GainLine(career.attribute, kSkillGain), GainLine(Attribute::ChuangYi, ZiYouLianXiTGChuangYi)}));
   ChuangZuoFenYe.Offer(kCreationTab, [this] { ShowChosenForm(); });
   DangQianWorkFenYe.tab.SetOn(true);
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
@@ -140,7 +142,7 @@ bool CareerScreen::LeaveForWork(int hours) {
 
 TiGaoShuXing CareerScreen::Gains() const {
   TiGaoShuXing gains;
-  gains.Of(career_.attribute) = ZiYouLianXiTGJiNeng;
+  gains.Of(career_.attribute) = kSkillGain;
   gains.Of(Attribute::ChuangYi) = ZiYouLianXiTGChuangYi;
   return gains;
 }

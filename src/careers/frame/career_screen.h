@@ -21,7 +21,7 @@ class CareerScreen : public SceneObject {
   void Refresh();  // does nothing while it is closed
 
  protected:
-  // A page with the tab that opens it. A career has the tabs that it opens with Offer.
+  // A page with the tab that opens it. The tab stays hidden unless the career offers the page.
   class Page : public ui::Group {
    public:
     Page(CareerScreen& screen, const std::string& name);
@@ -47,9 +47,8 @@ class CareerScreen : public SceneObject {
 
   template <class Cell, class Work>
   void ListPublications(std::string_view terms, const SharedList<Work>& history, bool (*can_be_printed)(const Work&)) {
-    OfferPublications(terms, [this, &history, can_be_printed] {
-      ChuBanContent.ShowNewestFirst<Cell>(history, can_be_printed);
-    });
+    OfferPublications(
+        terms, [this, &history, can_be_printed] { ChuBanContent.ShowNewestFirst<Cell>(history, can_be_printed); });
   }
 
   template <class Form>

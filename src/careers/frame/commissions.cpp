@@ -2,9 +2,10 @@
 
 #include "careers/frame/earnings.h"
 #include "core/feed/feed.h"
+#include "core/game_over/game_over.h"
+#include "core/payment.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "core/game_over/game_over.h"
 
 namespace oneroom {
 
@@ -36,7 +37,7 @@ void Commissions<Work>::CountDown(int days) const {
 template <class Work>
 void Commissions<Work>::Breach(const Work& work, int line) const {
   GameToEndController::GetInstance().ThisEndTextType = EndTextType::PeiWeiYueJinPoChan;  // in case the cash runs out
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - static_cast<float>(work.PeiKuan()));
+  Pay(static_cast<float>(work.PeiKuan()));
   PostToFeed(Fill(GameText(line), {{"*", work.PeiKuan()}}));
   career.Remove(work);
 }

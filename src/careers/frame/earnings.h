@@ -2,9 +2,6 @@
 
 namespace oneroom {
 
-// Adds to the cash and to the run's income.
-void Earn(float amount);
-
 // Pays a cost of publishing or outsourcing. It counts as spending, and comes off the run's income too.
 void Invest(float amount);
 

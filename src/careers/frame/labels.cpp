@@ -1,6 +1,7 @@
 #include "careers/frame/labels.h"
 
-#include "core/records/game_data.h"
+#include "core/payment.h"
+#include "core/records/apartment_data.h"
 #include "core/records/effect_texts.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
@@ -58,7 +59,7 @@ std::string PopularityGain(const CommissionWork& work) {
 }
 
 std::string BreachQuestion(const CommissionWork& work) {
-  const bool can_pay = GameData::ChangJing.Money() >= static_cast<float>(work.PeiKuan());
+  const bool can_pay = CanAfford(static_cast<float>(work.PeiKuan()));
   return Fill(GameText(can_pay ? kConfirmBreach : kConfirmRuin), {{"*", work.PeiKuan()}});
 }
 

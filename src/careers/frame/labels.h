@@ -42,7 +42,6 @@ inline constexpr int kGame = 6004;
 
 // Rows of Game_Text.
 namespace career_notice {
-inline constexpr int kNotEnoughCash = 101;
 inline constexpr int kWorksFull = 107;
 inline constexpr int kWritingFull = 111;
 inline constexpr int kPaintingFull = 112;

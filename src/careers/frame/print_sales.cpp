@@ -4,11 +4,12 @@
 
 #include "careers/frame/career.h"
 #include "careers/frame/earnings.h"
+#include "careers/pages.h"
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "careers/pages.h"
 
 namespace oneroom {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kComicsSold = 434;
 constexpr int kArtBooksSold = 441;
 constexpr int kAlbumsSold = 459;
 
-constexpr int kTrickle = 10;     // the most copies a day that a sated market takes
+constexpr int kTrickle = 10;      // the most copies a day that a sated market takes
 constexpr int kNearlySated = 50;  // copies short of an art book's or an album's ceiling
 
 // What the market wants of one work today.
@@ -91,8 +92,8 @@ void PlayerData::XiaoShouChuBanWu() {
 void PlayerData::ShouQuChuBanCangKuZuJin() {
   const int rent = GetChuBanCangKuZuJin(ChuBanCangKuLevel);
   if (rent == 0) return;
-  if (GameData::ChangJing.Money() >= static_cast<float>(rent)) {
-    GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - static_cast<float>(rent));
+  if (CanAfford(static_cast<float>(rent))) {
+    Pay(static_cast<float>(rent));
     PostToFeed(Fill(GameText(kRentPaid), {{"[m]", rent}}));
   } else {
     ChuBanCangKuLevel = 0;

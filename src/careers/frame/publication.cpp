@@ -7,6 +7,7 @@
 #include "careers/frame/labels.h"
 #include "careers/pages.h"
 #include "core/panels/prompt.h"
+#include "core/payment.h"
 #include "core/settings/settings_screen.h"
 #include "core/tooltips/tips.h"
 #include "platform/numbers.h"
@@ -35,13 +36,6 @@ constexpr int kDowngradeTip = 1011;
 constexpr int kWarehouseTip = 1012;
 
 constexpr int kRun = PlayerData::DanCiYinShuaXiaoHuiNum;
-
-// Tells the player if the cash falls short.
-bool CheckCash(float cost) {
-  if (GameData::ChangJing.Money() >= cost) return true;
-  ShowNotice(GameText(career_notice::kNotEnoughCash));
-  return false;
-}
 
 int RoomLeft(int level) { return PlayerData::GetChuBanCangKuRongLiang(level) - GameData::Player.GetZongKuCun(); }
 
@@ -79,7 +73,7 @@ void PublicationRow::XianShiXinXi() {
 
 void PublicationRow::DianJiChuBan() {
   SettingController::PlayButtonSound();
-  if (!CheckCash(PlayerData::ChuBanFei)) return;
+  if (!CanAfford(PlayerData::ChuBanFei)) return ShowNotEnoughCash();
   Invest(PlayerData::ChuBanFei);
   DataInThis->isChuBan = true;
   DataInThis->ChuBanDay = GameData::ChangJing.DayNum();
@@ -89,7 +83,7 @@ void PublicationRow::DianJiChuBan() {
 void PublicationRow::DianJiYinShua() {
   SettingController::PlayButtonSound();
   const float cost = edition_.unit_cost * kRun;
-  if (!CheckCash(cost)) return;
+  if (!CanAfford(cost)) return ShowNotEnoughCash();
   if (RoomLeft(GameData::Player.ChuBanCangKuLevel) < kRun) return ShowNotice(GameText(kRunDoesNotFit));
   Invest(cost);
   DataInThis->KuCunNum += kRun;
@@ -126,8 +120,8 @@ void WarehouseBox::ShengJiCangKu() {
   SettingController::PlayButtonSound();
   const int level = GameData::Player.ChuBanCangKuLevel + 1;
   const auto rent = static_cast<float>(PlayerData::GetChuBanCangKuZuJin(level));
-  if (!CheckCash(rent)) return;
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - rent);
+  if (!CanAfford(rent)) return ShowNotEnoughCash();
+  Pay(rent);
   SetLevel(level);
 }
 

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "careers/frame/earnings.h"
+#include "core/apartment/status_display.h"
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "core/apartment/status_display.h"
 
 namespace oneroom {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "careers/frame/career.h"
-#include "careers/frame/earnings.h"
 #include "careers/frame/offers.h"
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 

@@ -4,6 +4,7 @@
 
 #include "careers/frame/labels.h"
 #include "careers/programming/market.h"
+#include "core/payment.h"
 #include "core/records/effect_texts.h"
 #include "platform/text.h"
 
@@ -65,7 +66,8 @@ BianChengChuangZuoController::BianChengChuangZuoController()
     : CreationForm("YouXi", career_label::kGame, Fill(GameUi(kNote), {{"[n]", Market::WaiBaoDayJinDu}})),
       types_(AddPicks("LeiXing", kTypeRule)),
       elements_(AddPicks("YuanSu", kElementRule)),
-      scale_(AddOptions("GuiMo", GameUi(kScale), GameUi(kScaleHint), {GameUi(kSmall), GameUi(kMedium), GameUi(kLarge)})),
+      scale_(
+          AddOptions("GuiMo", GameUi(kScale), GameUi(kScaleHint), {GameUi(kSmall), GameUi(kMedium), GameUi(kLarge)})),
       art_(AddOptions("MeiShu", GameUi(kWhoMakesArt), "",
                       WaysToMake(Attribute::MeiShu, Market::MeiShuWaiBaoZhiLiang, Market::MeiShuWaiBaoShiXin))),
       music_(AddOptions("YinYue", GameUi(kWhoMakesMusic), "",
@@ -101,7 +103,7 @@ bool BianChengChuangZuoController::Create() {
   if (kProgramming.IsFull()) return Refuse(career_notice::kProgrammingFull);
   if (!CheckTitleAndPicks()) return false;
   const GamePlan plan = Plan();
-  if (GameData::ChangJing.Money() < static_cast<float>(plan.GetZongWaiBaoFeiYong())) return Refuse(kCannotPayFee);
+  if (!CanAfford(static_cast<float>(plan.GetZongWaiBaoFeiYong()))) return Refuse(kCannotPayFee);
   StartGame(title(), plan);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "careers/frame/earnings.h"
 #include "careers/frame/game_parts.h"
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -47,7 +48,9 @@ float Decayed(float interest) {
 
 float BianChengManager::YouXiShuXingZhanBi(int LeiXing1, int LeiXing2, YouXiZhanBiType discipline) {
   constexpr std::array kColumns = {"biancheng", "meishu", "yinyue", "sheji"};
-  const auto weight = [&](int type) { return GameConfig::YouXiGongZuoZhanBi.Float(type, kColumns[IndexOf(discipline)]); };
+  const auto weight = [&](int type) {
+    return GameConfig::YouXiGongZuoZhanBi.Float(type, kColumns[IndexOf(discipline)]);
+  };
   if (LeiXing1 <= 0) return 0;
   return LeiXing2 <= 0 ? weight(LeiXing1) : weight(LeiXing1) * weight(LeiXing2);
 }

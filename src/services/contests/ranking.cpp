@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "services/payment.h"
 
 namespace oneroom {
 namespace {
@@ -69,7 +69,7 @@ HuoJiangQingKuang SettleRank(const ContestPrizes& prizes, int rank, int first_pr
   const int prize = PrizeOfRank(prizes, rank);
   const int money = prizes.JiangJin(prize);
   const int popularity = prizes.RenQiJiangLi(prize);
-  CollectPrize(money);
+  Earn(static_cast<float>(money));
   GameData::Player.RenQi_Other += static_cast<float>(popularity);
   PostToFeed(Fill(GameText(first_prize_row + prize - 1), {{"[n]", popularity}, {"[m]", money}}));
   return prize == kNoPrize ? HuoJiangQingKuang::WeiHuoJiang : static_cast<HuoJiangQingKuang>(prize);

@@ -1,6 +1,7 @@
 #include "services/courses/course_screen.h"
 
 #include "core/panels/prompt.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
@@ -8,7 +9,6 @@
 #include "platform/text.h"
 #include "services/courses/course_catalogue.h"
 #include "services/courses/study.h"
-#include "services/payment.h"
 
 namespace oneroom {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/panels/prompt.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/save/save_screen.h"
 #include "core/settings/settings_data.h"
@@ -14,7 +15,6 @@
 #include "core/tables/localization_data.h"
 #include "platform/text.h"
 #include "services/courses/course_catalogue.h"
-#include "services/payment.h"
 
 namespace oneroom {
 namespace {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
@@ -12,7 +13,6 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/text.h"
-#include "services/payment.h"
 
 namespace oneroom::lottery {
 namespace {
@@ -88,7 +88,7 @@ void KaiJiang() {
   const int total = std::inner_product(won.begin(), won.end(), JiangJin.begin(), 0);
   GameData::Player.YiGouCaiPiaoList.clear();
   GameData::TongJi.Zhong1DengJiangCiShu += won[0];
-  CollectPrize(total);
+  Earn(static_cast<float>(total));
   PostToFeed(Fill(GameText(kDrawnNumber), {{"[n]", drawn}}) + ResultText(won, total));
   if (won[0] > 0) PlaySound(kCheersSound);
 }

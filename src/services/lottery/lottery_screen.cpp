@@ -5,13 +5,13 @@
 
 #include "core/panels/input_checks.h"
 #include "core/panels/prompt.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/lottery/lottery.h"
-#include "services/payment.h"
 
 namespace oneroom {
 namespace {

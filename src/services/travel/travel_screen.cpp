@@ -4,13 +4,13 @@
 
 #include "core/clock/buffs.h"
 #include "core/panels/prompt.h"
+#include "core/payment.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "services/payment.h"
 #include "services/travel/trip.h"
 
 namespace oneroom {

@@ -6,7 +6,7 @@ bool CanAfford(float price);
 void Pay(float price);
 void ShowNotEnoughCash();
 
-// Adds a prize to the cash and to the run's income.
-void CollectPrize(int money);
+// Adds to the cash and to the run's income.
+void Earn(float amount);
 
 }  // namespace oneroom

@@ -1,4 +1,4 @@
-#include "services/payment.h"
+#include "core/payment.h"
 
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
@@ -19,10 +19,10 @@ void Pay(float price) {
 
 void ShowNotEnoughCash() { ShowNotice(GameText(kNotEnoughCash)); }
 
-void CollectPrize(int money) {
-  if (money <= 0) return;
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + static_cast<float>(money));
-  GameData::TongJi.ZongShouRu += static_cast<float>(money);
+void Earn(float amount) {
+  if (amount <= 0) return;
+  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + amount);
+  GameData::TongJi.ZongShouRu += amount;
 }
 
 }  // namespace oneroom

@@ -2,13 +2,11 @@
 
 #include <string_view>
 
-#include "core/panels/panel.h"
+#include "core/panels/prompt_panel.h"
 #include "core/panels/que_ren_index.h"
 #include "platform/controller.h"
 
 namespace oneroom {
-
-enum class TiShiType { ChunWenZi, XueQueRen };  // a notice; a confirmation
 
 // The game's one dialog for notices and confirmations. The asker remembers what a confirmation is about.
 class GameTiShiController : public Controller<GameTiShiController> {
@@ -20,10 +18,7 @@ class GameTiShiController : public Controller<GameTiShiController> {
   void DianJiQueRen();
 
  private:
-  Panel TiShiJieMian;
-  ui::Text TiShiText{&TiShiJieMian, "TiShiText"};
-  ui::Button QueRenButton;
-  ui::Button DismissButton;
+  PromptPanel TiShiJieMian{this, [this] { DianJiQueRen(); }};
   QueRenIndex QRIndexNow = QueRenIndex::Wu;
   bool isKeYiYouJianGuanBi = false;  // the release that belongs to the opening click must not close it
 };

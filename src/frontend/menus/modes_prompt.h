@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "core/panels/panel.h"
-#include "core/panels/prompt.h"
+#include "core/panels/prompt_panel.h"
 #include "core/records/enums.h"
 #include "platform/controller.h"
 
@@ -19,10 +18,7 @@ class ModesTiShiController : public Controller<ModesTiShiController> {
  private:
   void DianJiQueRen() const;
 
-  Panel TiShiJieMian;
-  ui::Text TiShiText{&TiShiJieMian, "TiShiText"};
-  ui::Button QueRenButton{&TiShiJieMian, "QueRenButton", [this] { DianJiQueRen(); }};
-  ui::Button DismissButton{&TiShiJieMian, "DismissButton", [this] { TiShiJieMian.CloseWithClick(); }};
+  PromptPanel TiShiJieMian{this, [this] { DianJiQueRen(); }};
   GameModes QRIndexNow = GameModes::PuTong;
 };
 

@@ -10,6 +10,7 @@ Item {
     // Laying out the common characters now spares the first screens the wait for the font.
     Text {
         visible: false
+        textFormat: Text.PlainText
         font { family: Theme.plainFont; pixelSize: Theme.px(28) }
         text: scene.model.LoadingManager.LinShiText.text
     }

@@ -1,6 +1,7 @@
 #include "core/loading/start_up_loading.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/achievements/achievements.h"
@@ -9,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/game_config.h"
+#include "core/tables/ids.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/log.h"
@@ -19,6 +21,11 @@ namespace oneroom {
 namespace {
 
 constexpr int kCaption = 1;
+
+// The rows of Game_UI and of Game_Text whose characters the font meets first.
+constexpr std::array<std::span<const int>, 4> kWarmUpLabels{kIds<1001, 1013>, kIds<2001, 2007>, kIds<3001, 3032>,
+                                                            kIds<4001, 4046>};
+constexpr auto kWarmUpMessages = kIds<401, 441>;
 
 struct FolderStep {
   SpriteFolder* folder;
@@ -61,10 +68,20 @@ LoadingManager::LoadingManager() : LoadingScreen("LoadingManager") {
 void LoadingManager::Start() {
   After(kMinimumSeconds, [this] { JinDu += kMinimumTimeUnits; });
   StartRoutine(LoadRes());
-  LinShiText.SetText(LoadText("GameConfig/ChangYongHanZi"));
-  LinShiText.SetShown(false);
+  KuoRongText();
   SettingsData::SheZhiFenBianLv();
   MinGanCiDuQu::GetInstance();
+}
+
+void LoadingManager::KuoRongText() {
+  std::string characters;
+  for (const std::span<const int> rows : kWarmUpLabels) {
+    for (const int row : rows) characters += GameUi(row);
+  }
+  for (const int row : kWarmUpMessages) characters += GameText(row);
+  Log("kuorong");
+  LinShiText.SetText(characters + LoadText("GameConfig/ChangYongHanZi"));
+  LinShiText.SetShown(false);
 }
 
 Routine LoadingManager::LoadRes() {

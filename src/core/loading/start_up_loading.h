@@ -13,11 +13,12 @@ class LoadingManager : public LoadingScreen {
   void Start() override;
 
  private:
+  void KuoRongText();  // warms the font up
   Routine LoadRes();
   Routine BaiFenShu();  // walks the bar up to the work done
 
   ui::Text Title{this, "Title", kGameTitle};
-  ui::Text LinShiText{this, "LinShiText"};  // never seen: it warms the font up
+  ui::Text LinShiText{this, "LinShiText"};  // laid out, but never seen
   int JinDu = 0;                            // units of work done
   int units_shown_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/records/game_data.h"
+#include "core/save/invariants.h"
 #include "core/save/saved_run.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -29,6 +30,11 @@ bool GameData::HasSave(GameModes mode) {
 }
 
 bool GameData::SaveAll() {
+  // A file that could not be continued must not take the place of one that can.
+  if (const std::string fault = FirstBrokenInvariant(); !fault.empty()) {
+    Log("Cannot save this run: " + fault);
+    return false;
+  }
   if (!store::Save(SavePath(ThisGameMode), SavedRun::FromGameData())) return false;
   Log("Save");
   return true;

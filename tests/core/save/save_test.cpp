@@ -4,7 +4,9 @@
 
 #include "core/fresh_records.h"
 #include "core/save/invariants.h"
+#include "core/save/saved_run.h"
 #include "platform/store/file.h"
+#include "platform/store/store.h"
 #include "platform/store/value.h"
 
 namespace oneroom {
@@ -145,9 +147,17 @@ TEST_F(SavedRuns, ALinkedWorkWithoutItsPartnerIsRefused) {
     LiveALittle();
     remove_partner();
     EXPECT_THAT(FirstBrokenInvariant(), HasSubstr(message));
-    ASSERT_TRUE(GameData::SaveAll());
+    ASSERT_TRUE(store::Save(GameData::SavePath(GameModes::PuTong), SavedRun::FromGameData()));
     EXPECT_FALSE(Continue()) << message;
   }
+}
+
+TEST_F(SavedRuns, ARunThatCouldNotBeContinuedDoesNotReplaceTheLastSave) {
+  LiveALittle();
+  const std::string last_save = Saved();
+  player.BianChengWorkList.front()->ZhenShiXiaoLiang = 2'000'000'000;
+  EXPECT_FALSE(GameData::SaveAll());
+  EXPECT_EQ(File(), last_save);
 }
 
 TEST_F(SavedRuns, ADamagedSaveIsOfferedAndOutlivesTheNextRun) {

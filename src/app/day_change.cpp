@@ -11,6 +11,7 @@
 #include "core/tables/localization_data.h"
 #include "events/illness.h"
 #include "events/stress.h"
+#include "frontend/new_run.h"
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
@@ -47,7 +48,8 @@ void RunStory() {
   ShiJianData& story = GameData::ShiJian;
   const ChangJingData& calendar = GameData::ChangJing;
   const RenWuType character = GameData::Player.ThisPlayerRenWuType;
-  if (GameData::ThisGameMode != GameModes::PuTong && GameData::ThisGameMode != GameModes::FuJia) return;
+  const GameModes own_mode = PlaysIn(character, GameModes::FuJia) ? GameModes::FuJia : GameModes::PuTong;
+  if (GameData::ThisGameMode != own_mode) return;
   switch (character) {
     case RenWuType::ZhaiNan:
       story.isJinTianKanWang = false;

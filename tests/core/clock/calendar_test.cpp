@@ -39,6 +39,15 @@ TEST_F(CalendarTest, TheBillComesOnTheLastEveningOfAMonthAndClearsTheMeters) {
   }
 }
 
+TEST_F(CalendarTest, ACharactersDailyRuleRunsInTheirOwnModeOnly) {
+  for (const GameModes mode : {GameModes::FuJia, GameModes::PuTong}) {
+    Begin(mode);
+    player.ThisPlayerRenWuType = RenWuType::WuCai;
+    Reach(2, 0);
+    EXPECT_EQ(GameData::ShiJian.LingGan > 0, mode == GameModes::FuJia);
+  }
+}
+
 TEST_F(CalendarTest, NoticesComeOnTheirDaysOnly) {
   struct Case {
     GameModes mode;

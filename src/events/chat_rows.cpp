@@ -6,6 +6,7 @@
 
 #include "core/panels/prompt.h"
 #include "core/sounds.h"
+#include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "events/chat_screen.h"
 #include "events/replies.h"
@@ -43,7 +44,7 @@ const std::string& ContactName(int contact_id) {
 }
 
 std::string ContactPortrait(int contact_id) {
-  return contact_id == contact::kSystem ? kDefaultPortrait : "RenWu/" + std::to_string(contact_id);
+  return contact_id == contact::kSystem ? kDefaultPortrait : ImagesData::RenWuImageDic[std::to_string(contact_id)];
 }
 
 LianXiRenCellController::LianXiRenCellController(int contact_id)
@@ -70,7 +71,8 @@ ChatLine::ChatLine(int contact_id, const XiaoXiCellData& line) {
     TouXiang.SetSprite(ContactPortrait(contact_id));
   }
   if (type == XinXiType::DuiFangTuPian) {
-    Image.SetSprite("ZhaoPian/" + line.s);
+    // The name may come from a save, so it must not be trusted as part of a path.
+    if (ImagesData::ZhaoPianImageDic.contains(line.s)) Image.SetSprite(ImagesData::ZhaoPianImageDic[line.s]);
   } else {
     Text.SetText(line.s);
   }

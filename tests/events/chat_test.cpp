@@ -81,6 +81,17 @@ TEST_F(Chat, LinesOfOneFrameLeaveOneSetOfRepliesAndThirtyAreShown) {
   EXPECT_THAT(RowsOf("Replies"), ElementsAre("1000101")) << "an empty slot ends the replies";
 }
 
+TEST_F(Chat, APhotosNameCannotLeadOutOfItsFolder) {
+  Begin(RenWuType::BaiJvYi);
+  TimetableAt(14, 20, 30);
+  Contact(contact::kExPartner).LianXiRenXiaoXiList.at(0).s = "../Food/10001";
+  ASSERT_TRUE(GameData::SaveAll());
+  Restart();
+  game().ContinueRun(GameModes::PuTong);
+  OpenChat(contact::kExPartner);
+  EXPECT_EQ(game().Find("Lines/0/Image").state().sprite, "");
+}
+
 TEST_F(Chat, APhotoSavedInItsOwnFrameComesBackBeforeItsCaption) {
   Begin(RenWuType::BaiJvYi);
   TimetableAt(14, 20, 30);

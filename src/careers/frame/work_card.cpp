@@ -37,10 +37,10 @@ WorkLook GamePartLook(const WorkData& work, int kind, const std::string& cover) 
   return look;
 }
 
-WorkLook CommissionLook(const CommissionWork& work, int kind, std::string_view folder, const ReadCSV& table,
+WorkLook CommissionLook(const CommissionWork& work, int kind, const SpriteFolder& pictures, const ReadCSV& table,
                         const ReadCSV& names) {
   return {.kind = kind,
-          .cover = std::string(folder) + "/" + table.GetDataByIdAndName(work.JieGaoID, "ziyuan"),
+          .cover = pictures[table.GetDataByIdAndName(work.JieGaoID, "ziyuan")],
           .title = NameIn(names, work.JieGaoID),
           .tone = "commission"};
 }

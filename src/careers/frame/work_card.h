@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "careers/frame/career.h"
+#include "platform/sprites.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list.h"
 
@@ -22,7 +23,6 @@ class Tags : public ui::Row {
 
  private:
   struct Tag : ui::Row {
-
     ui::Text NameText{this, "NameText"};
   };
 
@@ -50,7 +50,7 @@ std::string CoverFor(const WorkData& work, std::string_view kind, unsigned cover
 WorkLook OwnWorkLook(const WorkData& work, int kind, const std::string& cover, std::vector<WorkLook::Picks> picks);
 WorkLook ContestEntryLook(const WorkData& work, WorkLook::Picks theme);
 WorkLook GamePartLook(const WorkData& work, int kind, const std::string& cover);
-WorkLook CommissionLook(const CommissionWork& work, int kind, std::string_view folder, const ReadCSV& table,
+WorkLook CommissionLook(const CommissionWork& work, int kind, const SpriteFolder& pictures, const ReadCSV& table,
                         const ReadCSV& names);
 
 // A row that shows one work: its picture, kind, title, picks and description.

@@ -5,6 +5,7 @@
 #include "careers/frame/contest_entries.h"
 #include "careers/frame/labels.h"
 #include "careers/music/screens.h"
+#include "core/tables/images_data.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -25,8 +26,8 @@ WorkLook LookOf(const YinYueWorkData& work) {
   for (const int id : work.YinYueNengLiList) (IsStyle(id) ? styles : themes).ids.push_back(id);
   switch (work.WorkType) {
     case JieGao:
-      return CommissionLook(work, career_label::kMusicCommission, "YinYueJieGao", GameConfig::YinYueJieGaoConfig,
-                            LocalizationData::Game_YinYueJieGao_Name_csv);
+      return CommissionLook(work, career_label::kMusicCommission, ImagesData::YinYueJieGaoImageDic,
+                            GameConfig::YinYueJieGaoConfig, LocalizationData::Game_YinYueJieGao_Name_csv);
     case YouXiPeiYue:
       return GamePartLook(work, kGameMusic, "game-music");
     case YinYueZhuanJi:
@@ -94,9 +95,10 @@ void YinYueLiShiCellController::XianShiXinXi() {
   if (work.WorkType == YinYueZhuanJi) Describe("", Labelled(kCopiesSold, work.ZongXiaoLiangNum), kCompletedOn);
   if (work.WorkType == GuanTouYinYue) {
     const std::int64_t income = std::int64_t{work.DanJia} * work.ZongXiaoLiangNum;
-    Describe(TrackPrice(work.DanJia),
-             Lines({Spaced(kCopiesSold, std::to_string(work.ZongXiaoLiangNum)), Spaced(kIncome, std::to_string(income))}),
-             kCompletedOn);
+    Describe(
+        TrackPrice(work.DanJia),
+        Lines({Spaced(kCopiesSold, std::to_string(work.ZongXiaoLiangNum)), Spaced(kIncome, std::to_string(income))}),
+        kCompletedOn);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "careers/frame/serials.h"
 #include "careers/pages.h"
 #include "careers/painting/screens.h"
+#include "core/tables/images_data.h"
 
 namespace oneroom {
 namespace {
@@ -21,8 +22,8 @@ WorkLook LookOf(const HuiHuaWorkData& work) {
   const WorkLook::Picks themes{career_label::kPaintingThemes, &kPainting, work.HuiHuaZhuTiList};
   switch (work.WorkType) {
     case JieGao:
-      return CommissionLook(work, career_label::kPaintingCommission, "HuiHuaJieGao", GameConfig::HuiHuaJieGaoConfig,
-                            LocalizationData::Game_HuiHuaJieGao_Name_csv);
+      return CommissionLook(work, career_label::kPaintingCommission, ImagesData::HuiHuaJieGaoImageDic,
+                            GameConfig::HuiHuaJieGaoConfig, LocalizationData::Game_HuiHuaJieGao_Name_csv);
     case ManHuaLianZai:
       return OwnWorkLook(work, career_label::kComic, CoverFor(work, "comic", 4),
                          {{career_label::kSubjects, &kWriting, work.XieZuoTiCaiList}});

@@ -6,6 +6,7 @@
 #include "core/achievements/ending_ids.h"
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
+#include "core/tables/images_data.h"
 
 namespace oneroom {
 namespace {
@@ -75,7 +76,7 @@ std::vector<int> EndingsReached() {
 }
 
 std::string EndingSprite(int id, bool locked) {
-  return "JieJu/" + GameConfig::ChengJiuConfig.GetDataByIdAndName(id, "ZiYuan") + (locked ? "_h" : "");
+  return ImagesData::JieJuImageDic[GameConfig::ChengJiuConfig.GetDataByIdAndName(id, "ZiYuan") + (locked ? "_h" : "")];
 }
 
 }  // namespace oneroom

@@ -1,6 +1,7 @@
 #include "services/courses/course_pages.h"
 
 #include "core/tables/game_config.h"
+#include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "services/courses/course_catalogue.h"
 
@@ -21,7 +22,7 @@ constexpr std::array kPageLabels = {203, 204, 206, 23002};
 CourseRow::CourseRow(int id)
     : Row(std::to_string(id)),
       id_(id),
-      Image(this, "Image", "KeCheng/" + GameConfig::KeChengConfig.GetDataByIdAndName(id, "ziyuan")),
+      Image(this, "Image", ImagesData::KeChengImageDic[GameConfig::KeChengConfig.GetDataByIdAndName(id, "ziyuan")]),
       NameText(this, "NameText", NameIn(LocalizationData::Game_KeCheng_Name_csv, id)) {}
 
 KeChengData& CourseRow::course() const { return KeChengManager::RecordOf(id_); }

@@ -21,6 +21,7 @@ constexpr Pace kContestPace{
 constexpr float kContestStamina = 100;
 
 // The action shares the work, which a deadline or the close of a contest may take out of its list meanwhile.
+// Settle is the career's own, in its works.h.
 template <class Work>
 Action WorkOn(const Career& career, int hours, std::shared_ptr<Work> work, TiGaoShuXing gains,
               const ContestEntries<Work>* entries = nullptr) {

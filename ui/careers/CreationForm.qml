@@ -39,32 +39,17 @@ ColumnLayout {
     Label {
         Layout.fillWidth: true
         Layout.rightMargin: Theme.scrollGutter
-        visible: preview.visible
-        model: form.model.XinZengShuoMingText
-        kind: "caption"
+        visible: text !== ""
+        model: form.model.JieGuoXianShiText
+        kind: "label"
+        bold: true
         wrap: true
     }
     RowLayout {
         Layout.rightMargin: Theme.scrollGutter
         spacing: Theme.gap
 
-        Label {
-            id: preview
-
-            Layout.fillWidth: true
-            visible: text !== ""
-            model: form.model.JieGuoXianShiText
-            kind: "label"
-            bold: true
-            wrap: true
-        }
-        Label {
-            Layout.fillWidth: true
-            visible: !preview.visible
-            model: form.model.XinZengShuoMingText
-            kind: "caption"
-            wrap: true
-        }
+        Label { Layout.fillWidth: true; model: form.model.XinZengShuoMingText; kind: "caption"; wrap: true }
         Button { Layout.preferredWidth: Theme.px(248); model: form.model.XinZengButton; kind: "primary" }
     }
 }

@@ -14,7 +14,7 @@ struct Commissions {
   void Deliver(const Work& work) const;
   void Cancel(const Work& work) const { Breach(work, cancelled_line); }
   void CountDown(int days) const;
-  void Breach(const Work& work, int line) const;
+  void Breach(const Work& work, int line) const;  // charges the penalty, and says so with a row of Game_Text
 
   const CareerOf<Work>& career;
   SharedList<Work>& offers;

@@ -8,9 +8,7 @@ namespace oneroom {
 // the first chapter creates, counts the chapters that are out, and has the readers.
 template <class Work>
 struct Serials {
-  bool CanFinish(const Work& work) const {
-    return work.IsDone() && work.ZhangJieNum() >= chapters_to_finish;
-  }
+  bool CanFinish(const Work& work) const { return work.IsDone() && work.ZhangJieNum() >= chapters_to_finish; }
   bool CanBePrinted(const Work& entry) const {
     return entry.WorkType == Work::kSerial && entry.isWanJie && entry.ZhangJieNum() >= chapters_to_print;
   }
@@ -19,8 +17,8 @@ struct Serials {
   Work& PublishChapter(Work& work) const;  // returns the copy in the history
   void Finish(const Work& work) const;
   void Abandon(const Work& work) const;
-  void GatherReaders() const;  // a day's
-  Work& Published(const Work& work) const;
+  void GatherReaders() const;               // a day's
+  Work& Published(const Work& work) const;  // its copy in the history, once a chapter is out
 
   const CareerOf<Work>& career;
   int (PlayerData::*next_history_id)();

@@ -4,9 +4,9 @@
 
 #include "careers/frame/game_parts.h"
 #include "careers/frame/labels.h"
+#include "core/settings/settings_screen.h"
 #include "core/tooltips/tips.h"
 #include "platform/numbers.h"
-#include "core/settings/settings_screen.h"
 
 namespace oneroom {
 namespace {
@@ -57,10 +57,9 @@ void WorkRow::DescribeSerial(const Serial& serial, std::optional<int> chapters_s
   MiaoShuText.SetText(Lines({chapters + kGap + Charging(serial), HoursLeft(*work())}));
 }
 
-void WorkRow::DescribeArtOrMusicOfGame(int outsourcing_tier) {
-  MiaoShuText.SetText(
-      Lines({GameUi(kDesignComesFirst), GameUi(kOutsourcing) + OutsourcingText(outsourcing_tier), HoursLeft(*work())}));
-  if (outsourcing_tier > 0 || !IsDesignDone(*work())) GongZuoButton.SetShown(false);
+void WorkRow::DescribeArtOrMusicOfGame(bool is_outsourced, const std::string& tier_name) {
+  MiaoShuText.SetText(Lines({GameUi(kDesignComesFirst), GameUi(kOutsourcing) + tier_name, HoursLeft(*work())}));
+  if (is_outsourced || !IsDesignDone(*work())) GongZuoButton.SetShown(false);
   QuXiaoButton.SetShown(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "careers/frame/work_card.h"
 
@@ -23,7 +24,7 @@ class WorkRow : public WorkCard {
   void DescribeCommission(const CommissionWork& work);
   void DescribeContestEntry(int contest_name_row);
   void DescribeSerial(const Serial& serial, std::optional<int> chapters_scripted);
-  void DescribeArtOrMusicOfGame(int outsourcing_tier);
+  void DescribeArtOrMusicOfGame(bool is_outsourced, const std::string& tier_name);
   void OfferChapter(bool can_finish, int finish_tip);  // to release it once it is done, or to finish with it
   void WaitFor(bool is_ready, int tip);                // no work until another career has done its share
 

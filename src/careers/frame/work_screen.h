@@ -30,6 +30,7 @@ class WorkScreen : public CareerScreen {
     QuXiaoWork();
   }
 
+  // Cancel is the career's own, in its works.h.
   void QuXiaoWork() {
     Confirm([](const Work& work) { Cancel(work); });
   }

@@ -59,7 +59,7 @@ void YinYueWorkCellController::Describe() {
     case JieGao:
       return DescribeCommission(work);
     case YouXiPeiYue:
-      return DescribeArtOrMusicOfGame(work.WaiBaoIndex());
+      return DescribeArtOrMusicOfGame(work.WaiBaoIndex() > 0, work.WaiBaoMiaoShu());
     case GuanTouYinYue:
       return MiaoShuText.SetText(Lines({HoursLeft(work), TrackPrice(work.DanJia)}));
     case YinYueZhuanJi:

@@ -68,7 +68,7 @@ void HuiHuaWorkCellController::Describe() {
     case HuaJi:
       return MiaoShuText.SetText(Lines({PageCount(work), HoursLeft(work)}));
     case YouXiMeiShu:
-      return DescribeArtOrMusicOfGame(work.WaiBaoIndex());
+      return DescribeArtOrMusicOfGame(work.WaiBaoIndex() > 0, work.WaiBaoMiaoShu());
   }
 }
 

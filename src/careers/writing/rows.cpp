@@ -5,6 +5,7 @@
 #include "careers/frame/serials.h"
 #include "careers/pages.h"
 #include "careers/writing/screens.h"
+#include "core/settings/settings_screen.h"
 
 namespace oneroom {
 namespace {
@@ -55,7 +56,10 @@ void XieZuoWorkCellController::Describe() {
   }
 }
 
-void XieZuoWorkCellController::DianJiGongZuo() { XieZuoController::GetInstance().GongZuo(DataInThis); }
+void XieZuoWorkCellController::DianJiGongZuo() {
+  SettingController::PlayButtonSound();
+  XieZuoController::GetInstance().GongZuo(DataInThis);
+}
 
 void XieZuoWorkCellController::DianJiChaButton() {
   XieZuoController& screen = XieZuoController::GetInstance();

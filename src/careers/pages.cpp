@@ -10,8 +10,8 @@
 namespace oneroom {
 
 void RefreshCareerPages() {
-  for (CareerScreen* screen : std::initializer_list<CareerScreen*>{XieZuoController::Find(), HuiHuaController::Find(),
-                                                                   YinYueController::Find(), BianChengController::Find()}) {
+  for (CareerScreen* screen : std::initializer_list<CareerScreen*>{
+           XieZuoController::Find(), HuiHuaController::Find(), YinYueController::Find(), BianChengController::Find()}) {
     if (screen != nullptr) screen->Refresh();
   }
 }

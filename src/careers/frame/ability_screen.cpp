@@ -41,7 +41,8 @@ AbilityScreen::Cell::Cell(AbilityScreen& screen, int id, std::string requirement
       requirement(std::move(requirement)),
       JieSuoButton(this, "JieSuoButton", [&screen, id] { screen.DianJiJieSuo(id); }) {}
 
-AbilityScreen::Points::Points(Attribute attribute) : attribute(attribute), Icon(this, "Icon", kIcons[IndexOf(attribute)]) {}
+AbilityScreen::Points::Points(Attribute attribute)
+    : attribute(attribute), Icon(this, "Icon", kIcons[IndexOf(attribute)]) {}
 
 void AbilityScreen::Points::XianShiXinXi() {
   const int tied_up = GameData::Player.NengLiZhanYongNum(attribute);
@@ -69,7 +70,8 @@ void AbilityScreen::AddAbilities(int heading, std::span<const int> ids, Cost cos
     section.JieSuoShuoMingText.SetText(
         Fill(GameUi(kCostOfEach), {{"[num]", CostOf(first)}, {"[name]", NameOf(PaidFrom(first))}}));
   }
-  for (const int id : ids) section.Content.Add(*this, id, cost == Cost::kOnEachCell ? Requirement(id) : GameUi(kLocked));
+  for (const int id : ids)
+    section.Content.Add(*this, id, cost == Cost::kOnEachCell ? Requirement(id) : GameUi(kLocked));
 }
 
 int AbilityScreen::CostOf(int id) const {

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/actions/action.h"
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
-#include "core/actions/action.h"
 
 // The four careers are one design. This is the data in which they differ.
 namespace oneroom {
@@ -22,7 +22,7 @@ struct Career {
   bool HasUnlocked(int id) const { return Contains(unlocked, id); }
   void DrawTrends(std::span<const int> candidates) const;
 
-  Attribute attribute;           // what its work trains
+  Attribute attribute;    // what its work trains
   PlayerZhuangTai state;  // while at work
   DongHuaType animation;
   const ReadCSV& names;          // of its abilities
@@ -74,7 +74,8 @@ struct CareerOf : Career {
 };
 
 inline constexpr CareerOf<XieZuoWorkData> kWriting{
-    {Attribute::XieZuo, PlayerZhuangTai::XieZuoGongZuo, DongHuaType::XieZuo, LocalizationData::Game_XieZuoNengLi_Name_csv, GameConfig::XieZuoNengLiConfig, "",
+    {Attribute::XieZuo, PlayerZhuangTai::XieZuoGongZuo, DongHuaType::XieZuo,
+     LocalizationData::Game_XieZuoNengLi_Name_csv, GameConfig::XieZuoNengLiConfig, "",
      GameData::Player.XieZuoNengLiList, GameData::World.XieZuoLiuXingTiCaiList, PlayerData::XieZuoWorkMaxNum},
     GameData::Player.XieZuoWorkList,
     GameData::Player.XieZuoChuangZuoLiShiList,
@@ -82,7 +83,8 @@ inline constexpr CareerOf<XieZuoWorkData> kWriting{
     &XieZuoWorkData::ZuiHouWanChengChuangYiZhi};
 
 inline constexpr CareerOf<HuiHuaWorkData> kPainting{
-    {Attribute::MeiShu, PlayerZhuangTai::HuiHuaGongZuo, DongHuaType::HuaHua, LocalizationData::Game_HuiHuaNengLi_Name_csv, GameConfig::HuiHuaNengLiConfig, "js_meishu",
+    {Attribute::MeiShu, PlayerZhuangTai::HuiHuaGongZuo, DongHuaType::HuaHua,
+     LocalizationData::Game_HuiHuaNengLi_Name_csv, GameConfig::HuiHuaNengLiConfig, "js_meishu",
      GameData::Player.HuiHuaNengLiList, GameData::World.MeiShuLiuXingZhuTiList, PlayerData::HuiHuaWorkMaxNum},
     GameData::Player.HuiHuaWorkList,
     GameData::Player.HuiHuaChuangZuoLiShiList,
@@ -90,7 +92,8 @@ inline constexpr CareerOf<HuiHuaWorkData> kPainting{
     &HuiHuaWorkData::ZuiHouWanChengChuangYiZhi};
 
 inline constexpr CareerOf<YinYueWorkData> kMusic{
-    {Attribute::YinYue, PlayerZhuangTai::YinYueGongZuo, DongHuaType::ZuoYinYue, LocalizationData::Game_YinYueNengLi_Name_csv, GameConfig::YinYueNengLiConfig, "js_yinyue",
+    {Attribute::YinYue, PlayerZhuangTai::YinYueGongZuo, DongHuaType::ZuoYinYue,
+     LocalizationData::Game_YinYueNengLi_Name_csv, GameConfig::YinYueNengLiConfig, "js_yinyue",
      GameData::Player.YinYueNengLiList, GameData::World.YinYueLiuXingList, PlayerData::YinYueWorkMaxNum},
     GameData::Player.YinYueWorkList,
     GameData::Player.YinYueChuangZuoLiShiList,
@@ -98,9 +101,9 @@ inline constexpr CareerOf<YinYueWorkData> kMusic{
     &YinYueWorkData::ZuiHouWanChengChuangYi};
 
 inline constexpr CareerOf<BianChengWorkData> kProgramming{
-    {Attribute::BianCheng, PlayerZhuangTai::BianChengGongZuo, DongHuaType::BianCheng, LocalizationData::Game_BianChengNengLi_Name_csv, GameConfig::BianChengNengLiConfig,
-     "js_biancheng", GameData::Player.BianChengNengLiList, GameData::World.BianChengLiuXingYuanSuList,
-     PlayerData::BianChengWorkMaxNum},
+    {Attribute::BianCheng, PlayerZhuangTai::BianChengGongZuo, DongHuaType::BianCheng,
+     LocalizationData::Game_BianChengNengLi_Name_csv, GameConfig::BianChengNengLiConfig, "js_biancheng",
+     GameData::Player.BianChengNengLiList, GameData::World.BianChengLiuXingYuanSuList, PlayerData::BianChengWorkMaxNum},
     GameData::Player.BianChengWorkList,
     GameData::Player.BianChengChuangZuoLiShiList,
     &BianChengWorkData::ZuiHouWanChengBianCheng,

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kGameDone = 444;  // Game_Text
 
-
-
 }  // namespace
 
 GameParts GameOf(const WorkData& part) { return GameData::Player.PartsOfGame(part.WeiYiIndex); }

@@ -66,7 +66,8 @@ class MusicForm : public CreationForm {
 
 struct StockTrackForm : MusicForm {
   StockTrackForm()
-      : MusicForm("GuanTou", career_label::kStockTrack, GameUi(kTrackNote), GuanTouZhuTiXuanZeMaxNum, StartStockTrack) {}
+      : MusicForm("GuanTou", career_label::kStockTrack, GameUi(kTrackNote), GuanTouZhuTiXuanZeMaxNum, StartStockTrack) {
+  }
 
   std::string Preview() const override {
     return TrackPrice(YinYueManager::GuanTouYinYueDanJia) + kGap + Workload(YinYueManager::GuanTouYinYueGongZuoTime);

@@ -42,7 +42,8 @@ void RemoveAllParts(const WorkData& part) {
 }  // namespace
 
 float GamePlan::Weight(YouXiZhanBiType discipline) const {
-  return BianChengManager::YouXiShuXingZhanBi(types.empty() ? 0 : types[0], types.size() < 2 ? 0 : types[1], discipline);
+  return BianChengManager::YouXiShuXingZhanBi(types.empty() ? 0 : types[0], types.size() < 2 ? 0 : types[1],
+                                              discipline);
 }
 
 int GamePlan::GetGongZuoShiJian(YouXiZhanBiType discipline) const {
@@ -50,7 +51,8 @@ int GamePlan::GetGongZuoShiJian(YouXiZhanBiType discipline) const {
 }
 
 int GamePlan::GetZongGongShi() const {
-  return GetGongZuoShiJian(BianCheng) + GetGongZuoShiJian(MeiShu) + GetGongZuoShiJian(YinYue) + GetGongZuoShiJian(SheJi);
+  return GetGongZuoShiJian(BianCheng) + GetGongZuoShiJian(MeiShu) + GetGongZuoShiJian(YinYue) +
+         GetGongZuoShiJian(SheJi);
 }
 
 int GamePlan::GetZongWaiBaoFeiYong() const {

@@ -23,6 +23,7 @@ Item {
         furniture: scene.model.JiaJuPfbController
         seasons: scene.model.SiJiBianHuanController
         figureShown: !actionCover.animated
+        draggable: !menus.anyOpen
     }
     Backdrop { model: scene.model.StoryWidgets.ShuGangImgGO }
     Hud {
@@ -32,7 +33,7 @@ Item {
         feed: scene.model.XiaoXiController
         dock: scene.model.DockController
     }
-    FurnitureMenus { model: scene.model.JiaJuPfbController }
+    FurnitureMenus { id: menus; model: scene.model.JiaJuPfbController }
     Tooltip { model: scene.model.TipsController.TipsText }
     Tooltip { model: scene.model.TipsController.BigTipsText; widest: Theme.px(880) }
 

@@ -5,9 +5,20 @@ Item {
     id: menus
 
     property var model
+    readonly property bool anyOpen: ["Chuang", "MaTong", "LinYu", "DianNao", "WaiChu", "DiTan"]
+        .some(name => model[name + "XuanFuUI"].shown)
 
     anchors.fill: parent
 
+    // A press anywhere beside the open menu closes it, and goes on to whatever lies there.
+    MouseArea {
+        anchors.fill: parent
+        visible: menus.anyOpen
+        onPressed: mouse => {
+            mouse.accepted = false
+            menus.model.TouMingDi.tap()
+        }
+    }
     FurnitureMenu {
         model: menus.model.ChuangXuanFuUI
         tiles: [

@@ -9,13 +9,12 @@ Item {
     property var seasons
     // Off while the character is seen elsewhere.
     property bool figureShown: true
+    property bool draggable: true
 
     readonly property rect extent: Qt.rect(-480, -180, 2880, 1440)
     readonly property var days: [seasons.ChunBai_Img, seasons.XiaBai_Img, seasons.QiuBai_Img, seasons.DongBai_Img]
     readonly property var nights: [seasons.ChunHei_Img, seasons.XiaHei_Img, seasons.QiuHei_Img, seasons.DongHei_Img]
     readonly property real darkness: Math.min(1, nights.reduce((sum, light) => sum + light.alpha, 0))
-    readonly property var menus: ["Chuang", "MaTong", "LinYu", "DianNao", "WaiChu", "DiTan"]
-    readonly property bool menuOpen: menus.some(name => furniture[name + "XuanFuUI"].shown)
 
     // How far the view is dragged: a third of its half height at most, and never past the edge of the picture.
     property point pan
@@ -34,7 +33,7 @@ Item {
         property point last
 
         anchors.fill: parent
-        enabled: !room.menuOpen
+        enabled: room.draggable
         acceptedButtons: Qt.RightButton
         onPressed: mouse => last = Qt.point(mouse.x, mouse.y)
         onPositionChanged: mouse => {

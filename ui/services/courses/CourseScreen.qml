@@ -13,19 +13,16 @@ ScreenLoader {
         delegate: CourseCard {
             id: cell
 
+            besideName: [
+                Item { Layout.fillWidth: true },
+                Bar { Layout.preferredWidth: Theme.px(150); model: cell.row.JinDuTiao; eased: false },
+                Label { Layout.preferredWidth: Theme.px(100); model: cell.row.JinDuNumText; kind: "number"; size: 26 }
+            ]
             actions: [
                 PriceTag {
                     Layout.alignment: Qt.AlignHCenter
                     visible: cell.row.WeiGouMaiGO.shown
                     model: cell.row.WeiGouMaiGO.JiaGeText
-                },
-                RowLayout {
-                    Layout.preferredHeight: Theme.px(50)
-                    visible: !cell.row.WeiGouMaiGO.shown
-                    spacing: Theme.gapSmall
-
-                    Bar { Layout.fillWidth: true; model: cell.row.JinDuTiao; eased: false }
-                    Label { model: cell.row.JinDuNumText; kind: "number"; size: 26 }
                 },
                 Button {
                     Layout.fillWidth: true

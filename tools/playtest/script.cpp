@@ -50,6 +50,15 @@ void ExpectUnchanged(const Driver& game, const Notes& notes, std::string_view na
   if (now != noted->second) throw Failure("it read \"" + noted->second + "\" and now reads \"" + now + "\"");
 }
 
+// Overrules this month's draw, so that a script knows which theme it has to unlock.
+void SetContestThemes(int id) {
+  HuoDongData& record = GameData::HuoDong;
+  for (Contest* contest : {&record.DuanPianXiaoShuoBiSai, &record.ChaHuaBiSai, &record.YinYueBiSai}) {
+    if (!Contains(contest->themes, id)) throw Failure("not a theme of every monthly contest");
+    contest->BenYueZhuTi = id;
+  }
+}
+
 void RunCommand(Driver& game, std::string_view line, Notes& notes, std::ostream& out) {
   const std::string_view command = TakeWord(line);
   if (command == "new") {
@@ -72,6 +81,8 @@ void RunCommand(Driver& game, std::string_view line, Notes& notes, std::ostream&
     game.WaitForAction();
   } else if (command == "minutes") {
     game.AddMinutes(Amount(ParseInt(line)));
+  } else if (command == "theme") {
+    SetContestThemes(Amount(ParseInt(line)));
   } else if (command == "save") {
     game.Save();
   } else if (command == "show") {

@@ -161,7 +161,7 @@ void HuoDongController::ShowActivities() {
 void HuoDongController::ChuFaCanSai() {
   SettingController::PlayButtonSound();
   if (!AdmitToGameContest()) return;
-  HuoDongJieMian.Hide();
+  HuoDongJieMian.GuanBiButton.Click();
   XingDongController::GetInstance().YouXiZhiZuoBiSai(HuoDongData::YouXiZhiZuoBiSaiSuoXuTime);
 }
 

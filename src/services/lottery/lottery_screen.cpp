@@ -64,7 +64,7 @@ void OfferTickets(Panel& dialog) {
   } else if (!CanAfford(MeiZhuCaiPiaoMoney)) {
     ShowNotice(GameText(kNoCashForOne));
   } else {
-    dialog.OpenWithClick();
+    dialog.Show();
   }
 }
 

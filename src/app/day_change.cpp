@@ -12,6 +12,7 @@
 #include "events/illness.h"
 #include "events/stress.h"
 #include "frontend/new_run.h"
+#include "services/contests/game_contest.h"
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
 #include "services/food/takeout_screen.h"
@@ -77,10 +78,9 @@ void AnnounceTakeoutDiscount() {
   if (WaiMaiManager::IsHalfPriceDay(GameData::ChangJing.Day())) PostToFeed(GameText(kTakeoutIsHalfPrice));
 }
 
-// It is held in the second and the fourth month.
 void RunGameContest() {
   const ChangJingData& calendar = GameData::ChangJing;
-  if (calendar.Month() % 2 != 0) return;
+  if (!IsGameContestMonth()) return;
   if (calendar.Day() == HuoDongData::YouXiZhiZuoCanSaiDayMin) PostToFeed(HuoDongText(kGameContestOpens));
   if (calendar.Day() == HuoDongData::YouXiZhiZuoFaJiangDay) GameData::HuoDong.YouXiZhiZuoGengXinEnd();
 }

@@ -24,9 +24,11 @@ constexpr float kStrongestRival = 1.2f;
 
 }  // namespace
 
+bool IsGameContestMonth() { return GameData::ChangJing.Month() % 2 == 0; }
+
 bool IsGameContestOpen() {
   const ChangJingData& calendar = GameData::ChangJing;
-  return calendar.Month() % 2 == 0 && calendar.Day() >= HuoDongData::YouXiZhiZuoCanSaiDayMin &&
+  return IsGameContestMonth() && calendar.Day() >= HuoDongData::YouXiZhiZuoCanSaiDayMin &&
          calendar.Day() <= HuoDongData::YouXiZhiZuoCanSaiDayMax;
 }
 

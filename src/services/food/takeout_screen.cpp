@@ -1,6 +1,7 @@
 #include "services/food/takeout_screen.h"
 
 #include "core/panels/prompt.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
@@ -14,9 +15,7 @@ constexpr int kSoldOut = 20111;
 constexpr int kHint = 20112;
 constexpr int kBuy = 20113;
 
-// Rows of Game_Text.
-constexpr int kNotEnoughCash = 101;
-constexpr int kFridgeFull = 102;
+constexpr int kFridgeFull = 102;  // Game_Text
 
 }  // namespace
 
@@ -46,9 +45,9 @@ void DingGouWaiMaiController::GouMaiWaiMai() {
   const auto food = Selected();
   if (!food) return;
   ChangJingData& apartment = GameData::ChangJing;
-  if (apartment.Money() < food->JiaGe) return ShowNotice(GameText(kNotEnoughCash));
+  if (!CanAfford(food->JiaGe)) return ShowNotEnoughCash();
   if (apartment.BingXiangFoodNum() >= apartment.BingXiangRongLiang()) return ShowNotice(GameText(kFridgeFull));
-  apartment.SetMoney(apartment.Money() - food->JiaGe);
+  Pay(food->JiaGe);
   apartment.BingXiangList(food->Type).push_back(food);
   std::erase(GameData::World.WaiMaiList(food->Type), food);
   RemoveCell(*food);

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/numbers.h"
+#include "platform/ui/input.h"
+#include "playtest/bots/play.h"
+#include "playtest/bots/report.h"
 #include "playtest/monkey.h"
 #include "playtest/search.h"
-#include "platform/ui/input.h"
 
 namespace oneroom::playtest {
 namespace {
@@ -98,6 +100,10 @@ void RunCommand(Driver& game, std::string_view line, Notes& notes, std::ostream&
     if (game.InSight(line)) throw Failure(PathOf(game.Find(line)) + " is in sight");
   } else if (command == "shot") {
     game.hand().Shot(line);
+  } else if (command == "play") {
+    const Plan plan = FindPlan(TakeWord(line));
+    const Tally tally = line.empty() ? Play(game, plan) : PlayUntil(game, plan, Amount(ParseInt(line)));
+    out << Report(game, tally) << std::endl;
   } else if (command == "monkey") {
     RunMonkey(game, Amount(ParseInt(line)));
   } else {

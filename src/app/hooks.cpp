@@ -1,5 +1,9 @@
 #include "core/hooks.h"
 
+#include "careers/music/market.h"
+#include "careers/painting/market.h"
+#include "careers/programming/market.h"
+#include "careers/writing/market.h"
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
 #include "services/courses/course_catalogue.h"
@@ -8,10 +12,6 @@
 #include "services/food/takeout_screen.h"
 #include "services/rewards/automations.h"
 #include "services/travel/travel_screen.h"
-#include "careers/music/market.h"
-#include "careers/painting/market.h"
-#include "careers/programming/market.h"
-#include "careers/writing/market.h"
 
 namespace oneroom::hooks {
 

@@ -81,9 +81,9 @@ TEST_F(WorkActionTest, TheGameContestScoresTheAttributesItHasJustRaised) {
   EXPECT_EQ(calendar.DayNum(), 3);
   EXPECT_EQ(player.ZongShuXing(), 6200);
   EXPECT_EQ(player.TiLi(), 100) << "a robot does not tire";
-  EXPECT_EQ(GameData::HuoDong.DangQianYouXiZhiZuoBiSaiFenShu,
-            2 * (player.ZongBianCheng() + player.ZongChuangYi()) + player.ZongMeiShu() +
-                (player.ZongYinYue() + player.ZongXieZuo()) / 2);
+  EXPECT_EQ(GameData::HuoDong.DangQianYouXiZhiZuoBiSaiFenShu, 2 * (player.ZongBianCheng() + player.ZongChuangYi()) +
+                                                                  player.ZongMeiShu() +
+                                                                  (player.ZongYinYue() + player.ZongXieZuo()) / 2);
 
   NewRun(GameModes::LongTime);
   XingDongController::GetInstance().YouXiZhiZuoBiSai(48);

@@ -93,7 +93,8 @@ TEST_F(CommissionTest, DeliveryPaysAndEvenAShortActionGivesTheFullGains) {
   EXPECT_EQ(calendar.Hour(), 14);
   EXPECT_EQ(calendar.Money(), kCash + 500);
   EXPECT_EQ(GameData::TongJi.ZongShouRu, 500);
-  EXPECT_THAT((std::array{player.ZongRenQi(), player.ZongMeiShu(), player.ZongChuangYi()}), ElementsAre(1007, 1030, 1010));
+  EXPECT_THAT((std::array{player.ZongRenQi(), player.ZongMeiShu(), player.ZongChuangYi()}),
+              ElementsAre(1007, 1030, 1010));
   EXPECT_TRUE(kPainting.works.empty() && kPainting.history.empty());
 }
 

@@ -15,7 +15,8 @@ class GameProjectTest : public CareerTest {
  protected:
   static void UsePlainTypes() {
     GameConfig::YouXiGongZuoZhanBi.Parse(
-        "YouXiGongZuoZhanBi", "id,biancheng,meishu,yinyue,sheji\r\n1001,1,1,1,1\r\n1002,0.5,1,1,1.5\r\n1003,2,1,1,1.5\r\n");
+        "YouXiGongZuoZhanBi",
+        "id,biancheng,meishu,yinyue,sheji\r\n1001,1,1,1,1\r\n1002,0.5,1,1,1.5\r\n1003,2,1,1,1.5\r\n");
   }
 
   static std::array<int, 4> HoursOfFirstGame() {
@@ -88,9 +89,10 @@ TEST_F(GameProjectTest, TheDesignComesFirstAndTheReleaseLast) {
 
   Play("tap BianChengButton\ntap FaBuButton");
   const BianChengWorkData& released = *kProgramming.history.at(0);
-  EXPECT_THAT((std::array{released.ZuiHouWanChengXieZuo, released.ZuiHouWanChengChuangYi, released.ZuiHouWanChengBianCheng,
-                          released.ZuiHouWanChengMeiShu, released.ZuiHouWanChengYinYue}),
-              ElementsAre(1090, 1030, 1120, 1180, 1090));
+  EXPECT_THAT(
+      (std::array{released.ZuiHouWanChengXieZuo, released.ZuiHouWanChengChuangYi, released.ZuiHouWanChengBianCheng,
+                  released.ZuiHouWanChengMeiShu, released.ZuiHouWanChengYinYue}),
+      ElementsAre(1090, 1030, 1120, 1180, 1090));
   EXPECT_EQ(released.FaBuTimeDay, calendar.DayNum());
   EXPECT_TRUE(kProgramming.works.empty() && kWriting.works.empty() && kPainting.works.empty() && kMusic.works.empty());
 }

@@ -35,14 +35,15 @@ const Section kMusicStyle{"FengGe", {1002, 1001}, 1, 142, 141};
 
 INSTANTIATE_TEST_SUITE_P(
     Careers, FormTest,
-    testing::Values(Form{"XieZuo", "XiaoShuo", 107, {kSubjects}}, Form{"HuiHua", "ManHua", 111, {kSubjects}},
-                    Form{"HuiHua", "HuaJi", 112, {{"ZhuTi", {3004, 3003, 3002, 3001}, 3, 129, 128}}},
-                    Form{"YinYue", "GuanTou", 134, {kMusicStyle, {"ZhuTi", {3003, 3002, 3001}, 2, 143, 145}}},
-                    Form{"YinYue", "ZhuanJi", 134, {kMusicStyle, {"ZhuTi", {3005, 3004, 3003, 3002, 3001}, 4, 143, 145}}},
-                    Form{"BianCheng",
-                         "YouXi",
-                         111,
-                         {{"LeiXing", {1003, 1002, 1001}, 1, 131, 130}, {"YuanSu", {3004, 3003, 3002, 3001}, 3, 132, 133}}}),
+    testing::Values(
+        Form{"XieZuo", "XiaoShuo", 107, {kSubjects}}, Form{"HuiHua", "ManHua", 111, {kSubjects}},
+        Form{"HuiHua", "HuaJi", 112, {{"ZhuTi", {3004, 3003, 3002, 3001}, 3, 129, 128}}},
+        Form{"YinYue", "GuanTou", 134, {kMusicStyle, {"ZhuTi", {3003, 3002, 3001}, 2, 143, 145}}},
+        Form{"YinYue", "ZhuanJi", 134, {kMusicStyle, {"ZhuTi", {3005, 3004, 3003, 3002, 3001}, 4, 143, 145}}},
+        Form{"BianCheng",
+             "YouXi",
+             111,
+             {{"LeiXing", {1003, 1002, 1001}, 1, 131, 130}, {"YuanSu", {3004, 3003, 3002, 3001}, 3, 132, 133}}}),
     testing::PrintToStringParamName());
 
 TEST_P(FormTest, RefusesUntilThereIsRoomATitleAndTheRightNumberOfPicks) {

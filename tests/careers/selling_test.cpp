@@ -41,7 +41,8 @@ TEST_F(SellingTest, OnlyArtBooksAndLongFinishedComicsAreListed) {
   }
   AddToHistory(kPainting, HuiHuaWorkType::ChaHuaBiSai);
   AddToHistory(kPainting, HuiHuaWorkType::HuaJi).Name = "集";
-  Play("tap HuiHuaButton\ntap ChuBanToggle\nexpect ChuBanContent/0/BiaoTiText 集\nexpect ChuBanContent/1/BiaoTiText 够");
+  Play(
+      "tap HuiHuaButton\ntap ChuBanToggle\nexpect ChuBanContent/0/BiaoTiText 集\nexpect ChuBanContent/1/BiaoTiText 够");
   EXPECT_FALSE(game().InSight("ChuBanContent/2"));
 }
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/actions/action.h"
+#include "core/records/game_data.h"
 #include "platform/controller.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
-#include "core/records/game_data.h"
 
 namespace oneroom {
 

@@ -49,7 +49,7 @@ TEST_F(StatisticsTest, EachRowShowsItsOwnCounter) {
           expect ZongShouRuText 总收入：16.50
           expect ZongZhiChuText 总支出：17.00
           expect ZhengCanCiShuText 正餐次数：11
-          expect KeLeCiShuText 可乐瓶数：12
+          expect KeLeCiShuText 可乐罐数：12
           expect YunDongZongShiJianText 运动（小时）：13
           expect WanYouXiZongShiJianText 玩游戏（小时）：14
           expect XiangFuMuYaoQianCiShuText 要钱次数：15)");

@@ -51,6 +51,18 @@ TEST_F(AchievementsScreenTest, BothOutcomesOfAStoryAreSecretUntilOneIsSeen) {
   EXPECT_EQ(SpriteOf("DaTuImg"), "JieJu/91004_h");
 }
 
+TEST_F(AchievementsScreenTest, AnEnlargedPictureIsPutAwayAloneAndInSilence) {
+  Open();
+  for (const char* input : {"right-click", "tap DaTuGO/HeiDi"}) {
+    game().Tap("10001/TuImg");
+    host.clips.clear();
+    Play(input);
+    EXPECT_FALSE(game().InSight("DaTuImg")) << input;
+    EXPECT_TRUE(game().InSight("ChengJiuJieMian")) << input;
+    EXPECT_THAT(host.clips, testing::IsEmpty()) << input;
+  }
+}
+
 TEST_F(AchievementsScreenTest, AMarkStaysUntilItsTabHasBeenSeen) {
   for (const RenWuType character : kMainCharacters) achievements.JieSuoChengJiu(10001, character);
   Restart();

@@ -20,13 +20,13 @@ RowCard {
         height: width
         model: cell.row.ImageInThis
 
-        // Only the selected contact is in full light.
+        // Only the selected contact is in full light; the others keep 150 parts in 255.
         Rectangle {
             anchors { fill: parent; margins: Theme.px(3) }
             visible: !cell.selected
             radius: width / 2
             color: Theme.ink
-            opacity: 0.2
+            opacity: 1 - 150 / 255
         }
         Dot { model: cell.row.LianXiRenNew; y: 0 }
     }

@@ -21,6 +21,7 @@ ChengJiuController::ChengJiuController() : Controller("ChengJiuController") {
   RenWu1Toggle.SetOn(true);
   ChengJiuJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
   ChengJiuJieMian.on_hide = [] { ChengJiuManager::GetInstance().SaveChengJiu(); };
+  DaTuGO.GuanBiButton.on_click = [this] { DaTuGO.Hide(); };  // no button is pressed, so nothing clicks
 }
 
 void ChengJiuController::Start() {

@@ -10,7 +10,6 @@
 #include "core/game_over/game_over.h"
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
-#include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -44,8 +43,8 @@ constexpr std::array<Treatment, 3> kTreatments = {{
     {BuffType::BingRuGaoHuang, 5000, 15000, 168, 60, kOfferInDays, QueRenIndex::QuYiYuanKanBingRuGaoHuang},
 }};
 
-int PriceOf(const Treatment& treatment, const Buff& illness) {
-  const float length = GameConfig::BuffConfig.Float(illness.ID, "time");
+int PriceOf(const Treatment& treatment, Buff& illness) {
+  const auto length = static_cast<float>(illness.WholeTime());
   const float passed = 1 - static_cast<float>(illness.ShengYuChiXuTimeMin) / length;
   return treatment.first_price + TruncateToInt(treatment.surcharge * passed);
 }
@@ -87,7 +86,7 @@ void FaBing() {
 
 void QuYiYuan() {
   for (const Treatment& treatment : kTreatments) {
-    if (const Buff* illness = GameData::Player.FindBuff(treatment.illness)) {
+    if (Buff* illness = GameData::Player.FindBuff(treatment.illness)) {
       Offer(treatment, PriceOf(treatment, *illness));
       return;
     }
@@ -97,7 +96,7 @@ void QuYiYuan() {
 
 // No time passes under the offer, so the price is still the one it named.
 void KanBing(BuffType illness) {
-  const Buff* held = GameData::Player.FindBuff(illness);
+  Buff* held = GameData::Player.FindBuff(illness);
   if (held == nullptr) return;
   const auto* treatment = std::ranges::find(kTreatments, illness, &Treatment::illness);
   GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - static_cast<float>(PriceOf(*treatment, *held)));

@@ -4,13 +4,6 @@
 #include "core/records/game_data.h"
 
 namespace oneroom {
-namespace {
-
-// List priorities of a course.
-constexpr int kFinished = 99999;
-constexpr int kUnderWay = -1;
-
-}  // namespace
 
 // ShiYi forgets; her audience does not.
 void ShiJianData::ShiYiFaSheng() {
@@ -21,7 +14,7 @@ void ShiJianData::ShiYiFaSheng() {
   for (const auto& [id, course] : player.KeChengXueXiDic) {
     if (course->YiXueXiTimeMin < 1) continue;
     course->YiXueXiTimeMin = std::max(course->YiXueXiTimeMin - KeChengHuiTuiTime * kMinutesPerHour, 0);
-    if (course->YouXianJi >= kFinished) course->YouXianJi = kUnderWay;
+    if (course->YouXianJi >= KeChengData::kStudied) course->YouXianJi = KeChengData::kBought;
   }
   KeChengListPaiXu();
   GameTextManager::GetInstance().TiShengShuXingUpdate();

@@ -32,7 +32,7 @@ bool HourWithin(int first, int last) {
 }
 
 bool IsWeekend() {
-  const int weekday = GameData::ChangJing.Day() % 7;
+  const int weekday = GameData::ChangJing.Day() % kDaysPerWeek;
   return weekday == 6 || weekday == 0;
 }
 

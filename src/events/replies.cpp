@@ -32,7 +32,6 @@ constexpr int kTakeAllowance = 3000201;
 constexpr int kPartEstranged = 3200201, kPartGently = 3300301, kReunite = 3400201;
 
 constexpr float kChanceFromGoodCheer = 0.005f;
-constexpr int kHappySong = 1, kSadSong = 2;
 constexpr int kSheIsBack = 461, kSheIsGone = 462;
 
 // The suitors do not answer at night.
@@ -104,7 +103,7 @@ void ApplyShenLvReply(int reply) {
 
 void EndRomance(bool together) {
   story.isGenBieRenJieHun = !together;
-  story.BGMIndex = together ? kHappySong : kSadSong;
+  story.BGMIndex = together ? ShiJianData::kHappySong : ShiJianData::kSadSong;
   BGMManager::GetInstance().ChangeBGM();
   PostToFeed(GameText(together ? kSheIsBack : kSheIsGone));
 }
@@ -120,7 +119,8 @@ bool Blocks(int reply) {
   return reply == kBlockFather || std::ranges::any_of(kBlockSuitor, is_among);
 }
 
-void FollowUp(int contact_id, int event) {
+// The contact's answer to a reply.
+void HouXuHuiFu(int contact_id, int event) {
   if (event <= 0) return;
   const int hour = GameData::ChangJing.Hour();
   const bool asleep = hour < kFirstWakingHour || hour > kLastWakingHour;
@@ -165,7 +165,7 @@ void AnXiaXuanXiangHou(const XinXiXuanXiangData& reply, const std::string& text)
   } else {
     chat.ShengChengXinXi(npc.ID, XinXiType::WoFang, text);
   }
-  FollowUp(npc.ID, reply.HouXuID);
+  HouXuHuiFu(npc.ID, reply.HouXuID);
 }
 
 }  // namespace oneroom

@@ -9,10 +9,6 @@
 namespace oneroom {
 namespace {
 
-// The steps of ShiJianData::isNanDaYingJieHun.
-constexpr int kProposed = 1;
-constexpr int kEngaged = 2;
-
 // Events, by suitor.
 constexpr std::array kGreeting = {22001, 23001, 24001};
 constexpr std::array kAfterFirstDate = {22020, 23021};
@@ -60,16 +56,16 @@ void DeliverWaitingLine(std::size_t suitor) {
 }
 
 void ProposeIfReady(std::size_t suitor) {
-  if (!IsInTouch(suitor) || story.isNanDaYingJieHun[suitor] >= kProposed) return;
+  if (!IsInTouch(suitor) || story.isNanDaYingJieHun[suitor] >= ShiJianData::kProposed) return;
   if (story.ZongYueHuiCiShu[suitor] < ShiJianData::JieHunYaoQiuYueHuiCiShu) return;
   story.NanShiJianDaiFaSheng[suitor].clear();
   story.ShiJianFaSheng(kProposal[suitor]);
-  story.isNanDaYingJieHun[suitor] = kProposed;
-  if (story.isNanDaYingJieHun[RivalOf(suitor)] == kEngaged) story.ShiJianFaSheng(kWithdrawal[suitor]);
+  story.isNanDaYingJieHun[suitor] = ShiJianData::kProposed;
+  if (story.isNanDaYingJieHun[RivalOf(suitor)] == ShiJianData::kEngaged) story.ShiJianFaSheng(kWithdrawal[suitor]);
 }
 
 void AcceptProposal(std::size_t suitor) {
-  story.isNanDaYingJieHun[suitor] = kEngaged;
+  story.isNanDaYingJieHun[suitor] = ShiJianData::kEngaged;
   const std::size_t rival = RivalOf(suitor);
   if (LastEventOf(rival) == kProposal[rival]) story.ShiJianFaSheng(kWithdrawal[rival]);
 }

@@ -4,6 +4,7 @@
 
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "events/story.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
@@ -28,8 +29,7 @@ std::string Count(int label, int count) { return GameUi(label) + std::to_string(
 TongJiController::TongJiController()
     : Controller("TongJiController"), TongJiJieMian(this, "TongJiJieMian", GameUi(kTitle)) {
   TongJiJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
-  XiangFuMuYaoQianCiShuText.SetShown(GameData::ThisGameMode == GameModes::PuTong &&
-                                     GameData::Player.ThisPlayerRenWuType == RenWuType::ZhaiNan);
+  XiangFuMuYaoQianCiShuText.SetShown(InStoryOf(RenWuType::ZhaiNan));
 }
 
 void TongJiController::DaKaiJieMian_Qian() {

@@ -83,7 +83,7 @@ TEST_F(Courses, StudyGoesInBlocksAndHalfAnHourLeftCountsAsDone) {
   EXPECT_EQ(RowNames().back(), row);
   Play("expect " + row + "/JieKeGO " + GameUi(1010) + "\nabsent XueXiButton");
 
-  KeChengManager::Complete(id, KeChengManager::kStudied);  // as when it was forgotten and studied again
+  KeChengManager::Complete(id, KeChengData::kStudied);  // as when it was forgotten and studied again
   EXPECT_THAT(player.HuiHuaNengLiList, ElementsAre(2001));
 }
 
@@ -136,7 +136,7 @@ TEST_F(Courses, AJumpAcrossAMonthsEndPaysItsBillsWhileTheNeedsStandStill) {
   EXPECT_EQ(player.BaoShi(), 5);
   EXPECT_EQ(player.DangQianZhuangTai, PlayerZhuangTai::PuTong);
   EXPECT_EQ(player.ZongShuXing(), 120 + 128);
-  EXPECT_EQ(course.YouXianJi, KeChengManager::kJumped);
+  EXPECT_EQ(course.YouXianJi, KeChengData::kJumped);
   EXPECT_THAT(player.HuiHuaNengLiList, testing::Contains(2001));
   Open("ShiKongTiaoYueJieMian");
   EXPECT_THAT(RowNames(), testing::Not(testing::Contains(row)));

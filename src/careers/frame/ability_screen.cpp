@@ -1,7 +1,6 @@
 #include "careers/frame/ability_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "careers/frame/labels.h"
@@ -28,9 +27,6 @@ constexpr int kHowUnlockingWorks = 21030;
 constexpr int kTooFewPoints = 106;
 constexpr int kConfirmUnlock = 202;
 
-constexpr std::array kIcons = {"Icon/popularity", "Icon/creativity", "Icon/programming",
-                               "Icon/art",        "Icon/writing",    "Icon/music"};  // by Attribute
-
 bool IsTechnique(int id) { return !IsStyle(id) && !IsTheme(id); }
 
 }  // namespace
@@ -41,8 +37,7 @@ AbilityScreen::Cell::Cell(AbilityScreen& screen, int id, std::string requirement
       requirement(std::move(requirement)),
       JieSuoButton(this, "JieSuoButton", [&screen, id] { screen.DianJiJieSuo(id); }) {}
 
-AbilityScreen::Points::Points(Attribute attribute)
-    : attribute(attribute), Icon(this, "Icon", kIcons[IndexOf(attribute)]) {}
+AbilityScreen::Points::Points(Attribute attribute) : attribute(attribute), Icon(this, "Icon", IconOf(attribute)) {}
 
 void AbilityScreen::Points::XianShiXinXi() {
   const int tied_up = GameData::Player.NengLiZhanYongNum(attribute);

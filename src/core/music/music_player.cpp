@@ -14,9 +14,6 @@ constexpr const char* kMainMusic = "Music/menu";
 constexpr const char* kKaiXinGeMusic = "Music/happy";
 constexpr const char* kShangXinGeMusic = "Music/sad";
 
-constexpr int kHappySong = 1;  // values of ShiJianData::BGMIndex
-constexpr int kSadSong = 2;
-
 constexpr float kHighStress = 70;
 constexpr float kPovertyLine = 15000;
 constexpr float kHopefulSurgeryChance = 0.7f;
@@ -76,8 +73,8 @@ void BGMManager::PlayForRun() {
   const ShiJianData& story = GameData::ShiJian;
   if (GameData::ThisGameMode != GameModes::PuTong) return PlayNext(GameRelaxMusic);
   if (character == RenWuType::ShenLv && story.YaLiZhi() >= kHighStress) return PlayNext(GameYaLiDaMusic);
-  if (character == RenWuType::BaiJvYi && story.BGMIndex == kHappySong) return Play(kKaiXinGeMusic);
-  if (character == RenWuType::BaiJvYi && story.BGMIndex == kSadSong) return Play(kShangXinGeMusic);
+  if (character == RenWuType::BaiJvYi && story.BGMIndex == ShiJianData::kHappySong) return Play(kKaiXinGeMusic);
+  if (character == RenWuType::BaiJvYi && story.BGMIndex == ShiJianData::kSadSong) return Play(kShangXinGeMusic);
   if (IsPoor()) return PlayNext(GameSadMusic);
   if (character == RenWuType::ZhaiNan && FearsForMother()) return PlayNext(GameCuiLeiMusic);
   PlayNext(GameRelaxMusic);

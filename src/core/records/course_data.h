@@ -11,6 +11,11 @@ namespace oneroom {
 
 // An online course and the progress made in it.
 struct KeChengData {
+  // Values of YouXianJi: bought courses lead their page, and finished ones close it.
+  static constexpr int kBought = -1;
+  static constexpr int kStudied = 99999;
+  static constexpr int kJumped = 999999;
+
   // Of the whole course; 0 for popularity, which no course asks for or teaches.
   float Requirement(Attribute attribute) const;
   float Gain(Attribute attribute) const;

@@ -1,5 +1,6 @@
 #include "core/records/effect_texts.h"
 
+#include <array>
 #include <utility>
 
 #include "core/records/game_data.h"
@@ -23,6 +24,12 @@ std::string Item(std::string_view text) { return std::string("  ").append(text);
 
 const std::string& NameOf(Need need) { return GameUi(kFirstNeedName + static_cast<int>(need)); }
 const std::string& NameOf(Attribute attribute) { return GameUi(kFirstAttributeName + static_cast<int>(attribute)); }
+
+std::string_view IconOf(Attribute attribute) {
+  constexpr std::array kIcons = {"Icon/popularity", "Icon/creativity", "Icon/programming",
+                                 "Icon/art",        "Icon/writing",    "Icon/music"};
+  return kIcons[IndexOf(attribute)];
+}
 
 std::string GainText(std::string_view text) { return Fill(GameUi(kGainTemplate), {{"*", text}}); }
 std::string LossText(std::string_view text) { return Fill(GameUi(kLossTemplate), {{"*", text}}); }

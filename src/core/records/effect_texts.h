@@ -10,6 +10,7 @@ namespace oneroom {
 
 const std::string& NameOf(Need need);
 const std::string& NameOf(Attribute attribute);
+std::string_view IconOf(Attribute attribute);
 
 // Colour a text as a gain, or as a loss or an unmet requirement.
 std::string GainText(std::string_view text);

@@ -32,10 +32,12 @@ struct ShiJianData {
   static constexpr float XiaoBingYaLiBianHua = 3, DaBingYaLiBianHua = 6;            // a day of minor or major illness
   static constexpr float FuMianXiaoXiYaLiBianHua = 2;                               // a message from her father
   static constexpr float HaoShiJianYaLiBianHua = 0.5f, HuaiShiJianYaLiBianHua = 1;  // a good or bad minor event
+  static constexpr int kProposed = 1, kEngaged = 2;                                 // values of isNanDaYingJieHun
 
-  // BaiJvYi: the days of a month on which his illness may break out.
+  // BaiJvYi: the days of a month on which his illness may break out, and the song to which his story ends.
   static constexpr int FaBingDayMin = 5, FaBingDayMax = 20;
   static constexpr std::size_t kFaBingMonths = 30;
+  static constexpr int kHappySong = 1, kSadSong = 2;  // values of BGMIndex
 
   // WuCai: his inspiration (LingGan).
   static constexpr int LingGanMin = 1, LingGanMax = 4;  // gained in a day
@@ -81,14 +83,14 @@ struct ShiJianData {
     field("isNanHaoYou", isNanHaoYou);
     field("ZongYueHuiCiShu", ZongYueHuiCiShu, store::Range{-1, store::kLargestInt});
     field("isNanBenZhouYueHui", isNanBenZhouYueHui);
-    field("isNanDaYingJieHun", isNanDaYingJieHun, store::Range{0, 2});
+    field("isNanDaYingJieHun", isNanDaYingJieHun, store::Range{0, kEngaged});
     field("BenMonthYueHuiCiShu", BenMonthYueHuiCiShu, store::kCount);
     field("Nan1ShiJianDaiFaSheng", NanShiJianDaiFaSheng[0]);
     field("Nan2ShiJianDaiFaSheng", NanShiJianDaiFaSheng[1]);
     field("Nan3ShiJianDaiFaSheng", NanShiJianDaiFaSheng[2]);
     field("FaBingDayList", FaBingDayList);
     field("isGenBieRenJieHun", isGenBieRenJieHun);
-    field("BGMIndex", BGMIndex, store::Range{0, 2});
+    field("BGMIndex", BGMIndex, store::Range{0, kSadSong});
     field("LingGan", LingGan);
     field("MeiRiLingGanList", MeiRiLingGanList, store::Range{0, 1000});
   }
@@ -111,12 +113,12 @@ struct ShiJianData {
   std::array<bool, 3> isNanBenZhouYueHui{};              // dated this week
   std::array<int, 3> BenMonthYueHuiCiShu{};              // dates this month
   std::array<int, 3> ZongYueHuiCiShu = {-1, -1, -1};     // all dates; -1 until dating is open
-  std::array<int, 3> isNanDaYingJieHun{};                // 1: he has proposed; 2: she has accepted
+  std::array<int, 3> isNanDaYingJieHun{};                // how far his proposal has come, or 0
   std::array<std::vector<int>, 3> NanShiJianDaiFaSheng;  // events waiting to be delivered
 
   std::array<int, kFaBingMonths> FaBingDayList{};  // the day of illness in each month
   bool isGenBieRenJieHun = true;                   // his former partner marries someone else
-  int BGMIndex = 0;                                // the story's music: 0 none, 1 happy, 2 sad
+  int BGMIndex = 0;                                // the story's song, or 0
 
   int LingGan = 0;
   std::array<int, kLingGanDays> MeiRiLingGanList{};  // the inspiration of each day

@@ -9,7 +9,7 @@
 #include "core/feed/feed.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
-#include "events/story_widgets.h"
+#include "events/inspiration.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -59,9 +59,7 @@ void TestController::JiaQian(int num) {
   GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + static_cast<float>(num));
 }
 
-void TestController::JianQian(int num) {
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - static_cast<float>(num));
-}
+void TestController::JianQian(int num) { JiaQian(-num); }
 
 void TestController::JianTiLi(int num) {
   GameData::Player.AddToNeed(Need::TiLi, -static_cast<float>(num));
@@ -83,10 +81,7 @@ void TestController::CeShiXiaoXi(std::string_view s) { PostToFeed(Literal(s)); }
 
 void TestController::JIASHOURU(float f) { GameData::TongJi.ZongShouRu += f; }
 
-void TestController::LingGanBianHua(int i) {
-  GameData::ShiJian.LingGan += i;
-  StoryWidgets::GetInstance().GengXinFuJiaModeXianShi();
-}
+void TestController::LingGanBianHua(int i) { AddInspiration(i); }
 
 void TestController::ZengJiaBuff(int i) {
   if (i == 1) {

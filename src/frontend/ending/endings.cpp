@@ -11,8 +11,6 @@
 namespace oneroom {
 namespace {
 
-constexpr int kProposalAccepted = 2;  // in ShiJianData::isNanDaYingJieHun
-
 int IncomeTier(float income) {
   const auto reached = [&](int threshold) { return income >= static_cast<float>(threshold); };
   return ending::kIncomeTiers[static_cast<std::size_t>(std::ranges::count_if(ChengJiuManager::ShouRuNum, reached))];
@@ -32,7 +30,7 @@ void AddZhaiNanEndings(std::vector<int>& endings) {
 void AddShenLvEndings(std::vector<int>& endings) {
   const ShiJianData& story = GameData::ShiJian;
   endings.push_back(story.isDieLaHei ? ending::kFatherBlocked : ending::kFatherKept);
-  const bool married = std::ranges::count(story.isNanDaYingJieHun, kProposalAccepted) > 0;
+  const bool married = std::ranges::count(story.isNanDaYingJieHun, ShiJianData::kEngaged) > 0;
   endings.push_back(married ? ending::kMarried : ending::kSingle);
   if (GameData::HuoDong.isNianDuYouXiXinXing) endings.push_back(ending::kGameAward);
 }
@@ -43,7 +41,8 @@ void AddBaiJvYiEndings(std::vector<int>& endings) {
   endings.push_back(GameData::ShiJian.isGenBieRenJieHun ? ending::kLoveLost : ending::kLoveRegained);
 }
 
-std::vector<int> EndingsOfFullRun() {
+// The endings of a run that lasted to its final day.
+std::vector<int> JieJuListZhuangRu() {
   if (GameData::ThisGameMode != GameModes::PuTong) return {};
   std::vector<int> endings = {IncomeTier(GameData::TongJi.ZongShouRu)};
   const RenWuType character = GameData::Player.ThisPlayerRenWuType;
@@ -68,7 +67,7 @@ std::vector<int> EndingsReached() {
     case EndType::YaLiManLe:
       return {ending::kStressed};
     case EndType::ShiJianDaoLe:
-      return EndingsOfFullRun();
+      return JieJuListZhuangRu();
     case EndType::Wu:
       break;
   }

@@ -1,12 +1,12 @@
 #include "frontend/ending/summary_page.h"
 
-#include <array>
 #include <utility>
 
 #include "core/cast.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "events/story.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -24,13 +24,8 @@ constexpr int kPastimes = 2003;
 constexpr int kAskedParents = 2004;
 constexpr int kTravel = 2005;
 
-constexpr std::array kAttributeIcons = {"Icon/popularity", "Icon/creativity", "Icon/programming",
-                                        "Icon/art",        "Icon/writing",    "Icon/music"};
-
 std::string DailyLifeText() {
-  const RenWuType character = GameData::Player.ThisPlayerRenWuType;
-  const bool could_ask_parents = GameData::ThisGameMode == GameModes::PuTong &&
-                                 (character == RenWuType::ZhaiNan || character == RenWuType::BaiJvYi);
+  const bool could_ask_parents = InStoryOf(RenWuType::ZhaiNan) || InStoryOf(RenWuType::BaiJvYi);
   std::string text = EndText(kMeals) + EndText(kDrinksAndSnacks) + EndText(kPastimes);
   if (could_ask_parents) text += EndText(kAskedParents);
   text += EndText(kTravel);
@@ -57,7 +52,7 @@ SummaryPage::SummaryPage(ui::Element* parent, std::string name) : Group(parent, 
   Character.SetText(EndText(kCharacter) + NameOf(player.ThisPlayerRenWuType));
   Heading.SetText(EndText(kAttributesHeading));
   for (const Attribute attribute : kAllAttributes) {
-    Attributes.Add(kAttributeIcons[IndexOf(attribute)],
+    Attributes.Add(IconOf(attribute),
                    NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
   }
   Total.SetText(EndText(kAttributeTotal) + std::to_string(player.ZongShuXing()));

@@ -36,7 +36,7 @@ KeChengData& KeChengManager::RecordOf(int id) { return *GameData::Player.KeCheng
 
 void KeChengManager::Enrol(int id) {
   RecordOf(id).isGouMai = true;
-  RecordOf(id).YouXianJi = kBought;
+  RecordOf(id).YouXianJi = KeChengData::kBought;
   KeChengListPaiXu();
 }
 

@@ -45,7 +45,7 @@ std::span<const int> JumpableCourses(KeChengType type) {
 void FinishJump(int course_id, int points) {
   KeChengData& course = KeChengManager::RecordOf(course_id);
   course.YiXueXiTimeMin = course.XueXiZongTimeMin;
-  KeChengManager::Complete(course_id, KeChengManager::kJumped);
+  KeChengManager::Complete(course_id, KeChengData::kJumped);
   GameData::Player.AddRandomAttributePoints(points);
   GameData::ChangJing.BuffGengGai(0);
   BuffController::GetInstance().UpdateTouXiang();

@@ -11,7 +11,7 @@ namespace {
 void CreditStudy(int id, int minutes) {
   KeChengData& course = KeChengManager::RecordOf(id);
   course.YiXueXiTimeMin += minutes;
-  if (course.IsFinished()) KeChengManager::Complete(id, KeChengManager::kStudied);
+  if (course.IsFinished()) KeChengManager::Complete(id, KeChengData::kStudied);
   GameTextManager::GetInstance().TiShengShuXingUpdate();
 }
 

@@ -1,6 +1,7 @@
 #include "services/rewards/automations.h"
 
 #include "core/achievements/achievements.h"
+#include "core/clock/clock.h"
 #include "core/records/game_data.h"
 #include "core/save/save_screen.h"
 
@@ -44,11 +45,9 @@ void TaoCanJiHua() {
 
   apartment.SetMoney(apartment.Money() - WorldData::TaoCanJiHuaDanJia);
   player.Bonus(PlayerData::RandomAttribute()) += WorldData::TaoCanJiHuaTiGaoShuXing;
-  player.DangQianZhuangTai = PlayerZhuangTai::ChiFan;
   ++GameData::TongJi.ZhengCanCiShu;
   player.AddToNeed(Need::BaoShi, kMealSatiety);
-  apartment.SetMinuteNum(apartment.MinuteNum() + WorldData::TaoCanJiHuaTime);
-  player.DangQianZhuangTai = PlayerZhuangTai::PuTong;
+  PassMinutesIn(PlayerZhuangTai::ChiFan, WorldData::TaoCanJiHuaTime);
 }
 
 void ZiDongSave() {

@@ -57,7 +57,7 @@ LianXiRenCellController::LianXiRenCellController(int contact_id)
 
 bool LianXiRenCellController::unread() const { return !Contact(contact_id_).isChaKan; }
 
-void LianXiRenCellController::Refresh(int selected_id) {
+void LianXiRenCellController::UpdateLianXiRenNew(int selected_id) {
   Select.SetOn(contact_id_ == selected_id);
   LianXiRenNew.SetShown(unread());
 }

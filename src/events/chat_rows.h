@@ -20,7 +20,7 @@ class LianXiRenCellController : public ui::Row {
 
   int contact_id() const { return contact_id_; }
   bool unread() const;
-  void Refresh(int selected_id);
+  void UpdateLianXiRenNew(int selected_id);  // its unread dot and its highlight
 
  private:
   int contact_id_;

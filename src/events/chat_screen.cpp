@@ -67,9 +67,8 @@ void ShiJianController::ZhuangRuLianXiRen() {
 void ShiJianController::DianJiLianXiRen(int contact_id) {
   DangQianXuanZhongLianXiRen = contact_id;
   Contact(contact_id).isChaKan = true;
-  SelectedName.SetText(ContactName(contact_id));
-  for (XinXiZuHeController* thread : XiaoXiZuHe.rows()) thread->SetShown(thread->contact_id() == contact_id);
   UpdateAllLianXiRenNew();
+  QieHuanXiaoXiZuHe();
 }
 
 void ShiJianController::DropContact(int contact_id) {
@@ -85,16 +84,28 @@ void ShiJianController::DaKaiJieMian_Qian() {
   DianJiLianXiRen(DangQianXuanZhongLianXiRen);
 }
 
+void ShiJianController::QieHuanXiaoXiZuHe() {
+  SelectedName.SetText(ContactName(DangQianXuanZhongLianXiRen));
+  for (XinXiZuHeController* thread : XiaoXiZuHe.rows()) {
+    thread->SetShown(thread->contact_id() == DangQianXuanZhongLianXiRen);
+  }
+}
+
 // An unread contact moves to the top when the one above has been read, so the unread gather there.
 void ShiJianController::UpdateAllLianXiRenNew() {
-  TeShuShiJian[0].Refresh(DangQianXuanZhongLianXiRen);
+  TeShuShiJian[0].UpdateLianXiRenNew(DangQianXuanZhongLianXiRen);
   for (std::size_t i = 0; i < LianXiRenContent.size(); ++i) {
     LianXiRenCellController& row = LianXiRenContent[i];
-    row.Refresh(DangQianXuanZhongLianXiRen);
+    row.UpdateLianXiRenNew(DangQianXuanZhongLianXiRen);
     if (i > 0 && row.unread() && !LianXiRenContent[i - 1].unread()) LianXiRenContent.MoveToFront(row);
   }
+  UpdateJieMianButtonNew();
+}
+
+void ShiJianController::UpdateJieMianButtonNew() {
   const auto is_unread = [](const auto& entry) { return !entry.second.isChaKan; };
-  DockController::GetInstance().XinXiBadge.SetShown(std::ranges::any_of(GameData::ShiJian.LianXiRenDic, is_unread));
+  DockController::GetInstance().ShiJianButtonNew.SetShown(
+      std::ranges::any_of(GameData::ShiJian.LianXiRenDic, is_unread));
 }
 
 XinXiZuHeController& ShiJianController::GetDuiYingZuHe(int contact_id) {

@@ -25,7 +25,9 @@ class ShiJianController : public Controller<ShiJianController> {
 
  private:
   void DaKaiJieMian_Qian();
+  void QieHuanXiaoXiZuHe();                             // shows the selected contact's thread alone
   void UpdateAllLianXiRenNew();                         // the unread marks
+  static void UpdateJieMianButtonNew();                 // the one on the dock
   XinXiZuHeController& GetDuiYingZuHe(int contact_id);  // a contact's thread
 
   Panel ShiJianJieMian;

@@ -34,7 +34,7 @@ TEST_F(Chat, AnUnknownEventIsReportedAndChangesNothing) {
   Begin(RenWuType::ZhaiNan);
   story.ShiJianFaSheng(10009);
   EXPECT_THAT(Feed(), HasSubstr("10009"));
-  EXPECT_FALSE(game().InSight("XinXiBadge"));
+  EXPECT_FALSE(game().InSight("ShiJianButtonNew"));
 }
 
 TEST_F(Chat, OnlyAnUnansweredQuestionCostsAffection) {
@@ -55,15 +55,15 @@ TEST_F(Chat, UnreadContactsRiseAndTheBadgeLastsUntilAllAreRead) {
   OpenChat(contact::kCousin);
   EXPECT_THAT(RowsOf("LianXiRenContent"), ElementsAre("2001", "2002"));
   story.ShiJianFaSheng(21001);
-  EXPECT_FALSE(game().InSight("XinXiBadge")) << "the open thread is read as it arrives";
+  EXPECT_FALSE(game().InSight("ShiJianButtonNew")) << "the open thread is read as it arrives";
 
   story.ShiJianFaSheng(20001);
   EXPECT_THAT(RowsOf("LianXiRenContent"), ElementsAre("2002", "2001"));
   EXPECT_TRUE(game().InSight("2002/LianXiRenNew"));
-  EXPECT_TRUE(game().InSight("XinXiBadge"));
+  EXPECT_TRUE(game().InSight("ShiJianButtonNew"));
   OpenChat(contact::kFather);
   EXPECT_FALSE(game().InSight("LianXiRenNew"));
-  EXPECT_FALSE(game().InSight("XinXiBadge"));
+  EXPECT_FALSE(game().InSight("ShiJianButtonNew"));
 }
 
 TEST_F(Chat, LinesOfOneFrameLeaveOneSetOfRepliesAndThirtyAreShown) {
@@ -98,7 +98,7 @@ TEST_F(Chat, APhotoSavedInItsOwnFrameComesBackBeforeItsCaption) {
   ASSERT_TRUE(GameData::SaveAll());
   Restart();
   game().ContinueRun(GameModes::PuTong);
-  EXPECT_TRUE(game().InSight("XinXiBadge"));
+  EXPECT_TRUE(game().InSight("ShiJianButtonNew"));
   OpenChat(contact::kExPartner);
   EXPECT_EQ(game().Find("Lines/0/Image").state().sprite, "ZhaoPian/xa");
   EXPECT_EQ(game().Find("Lines/1").state().tone, "theirs");

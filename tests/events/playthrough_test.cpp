@@ -51,7 +51,7 @@ class Playthrough : public StoryTest {
   }
 
   void ReadChat() {
-    if (!game().InSight("XinXiBadge")) return;
+    if (!game().InSight("ShiJianButtonNew")) return;
     std::vector<int> unread;
     for (const auto& [id, npc] : story.LianXiRenDic) {
       if (!npc.isChaKan) unread.push_back(id);

@@ -43,7 +43,7 @@ DockController::DockController() : Controller("DockController") {
     SaveController::GetInstance().SaveAll();
   });
   Add("SheZhiButton", kSettings, Opens("SheZhiJieMian"));
-  XinXiBadge.SetShown(false);
+  ShiJianButtonNew.SetShown(false);
 }
 
 ui::Button& DockController::Add(std::string name, int label, ui::Handler on_click) {

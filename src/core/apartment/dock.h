@@ -12,7 +12,7 @@ class DockController : public Controller<DockController> {
  public:
   DockController();
 
-  ui::Image XinXiBadge{this, "XinXiBadge"};  // the message button's dot, shown while something is unread
+  ui::Image ShiJianButtonNew{this, "ShiJianButtonNew"};  // the message button's dot, shown while something is unread
 
  private:
   ui::Button& Add(std::string name, int label, ui::Handler on_click);

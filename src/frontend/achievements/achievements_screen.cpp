@@ -48,12 +48,15 @@ void ChengJiuController::GengXinChengJiuXianShi() {
   RenWu3Toggle.SetText(NameOf(RenWuType::BaiJvYi));
   PointsLabel.SetText(GameUi(kPoints));
   HintText.SetText(GameUi(kHint));
+  ZhuangRuFenYe();
+  GengXinNewXianShi();
+}
 
+void ChengJiuController::ZhuangRuFenYe() {
   Figure.SetSprite(FigureOf(ThisTabStateType));
   ZongFenShuText.SetText(std::to_string(ChengJiuManager::GetInstance().ZongJiFen(ThisTabStateType)));
   Content.Clear();
   for (const int id : ChengJiuManager::ChengJiuList(ThisTabStateType)) Content.Add(id, ThisTabStateType);
-  GengXinNewXianShi();
 }
 
 void ChengJiuController::GengXinNewXianShi() {

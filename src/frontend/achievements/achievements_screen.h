@@ -23,6 +23,7 @@ class ChengJiuController : public Controller<ChengJiuController> {
   void DaKaiJieMian_Qian();
   void QieHuanFenYe(RenWuType character);
   void GengXinChengJiuXianShi();  // on every opening, so it follows the language
+  void ZhuangRuFenYe();           // the selected character's page
   void GengXinNewXianShi();
 
   RenWuType ThisTabStateType = RenWuType::ZhaiNan;

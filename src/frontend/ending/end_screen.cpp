@@ -21,6 +21,16 @@ constexpr int kOnlyEnding = 24000;   // Game_UI
 constexpr int kEndingOfSeveral = 24001;
 constexpr int kSignature = 24002;
 
+void GengXinBestJiLu() {
+  ChengJiuManager& achievements = ChengJiuManager::GetInstance();
+  achievements.RecordShouRu(GameData::ThisGameMode, GameData::Player.ThisPlayerRenWuType, GameData::TongJi.ZongShouRu);
+  achievements.SaveChengJiu();
+}
+
+void UnlockAchievements(const std::vector<int>& endings) {
+  for (const int id : endings) ChengJiuManager::GetInstance().JieSuoChengJiu(id, GameData::Player.ThisPlayerRenWuType);
+}
+
 void FanHuiZhuCaiDan() {
   SettingController::PlayButtonSound();
   LoadScene(kMainMenuScene);
@@ -40,19 +50,9 @@ EndManager::EndManager()
 
 void EndManager::Start() {
   BGMManager::GetInstance().ChangeBGM();
-  RememberRun();
+  if (has_summary_) GengXinBestJiLu();
+  if (GameData::ThisGameMode == GameModes::PuTong) UnlockAchievements(JieJuList);
   XianShiDuoJieJu();
-}
-
-void EndManager::RememberRun() const {
-  ChengJiuManager& achievements = ChengJiuManager::GetInstance();
-  const RenWuType character = GameData::Player.ThisPlayerRenWuType;
-  if (has_summary_) {
-    achievements.RecordShouRu(GameData::ThisGameMode, character, GameData::TongJi.ZongShouRu);
-    achievements.SaveChengJiu();
-  }
-  if (GameData::ThisGameMode != GameModes::PuTong) return;
-  for (const int id : JieJuList) achievements.JieSuoChengJiu(id, character);
 }
 
 void EndManager::TurnTo(std::size_t page) {

@@ -19,7 +19,6 @@ class EndManager : public Controller<EndManager> {
   void Start() override;
 
  private:
-  void RememberRun() const;
   void TurnTo(std::size_t page);
   void XianShiDuoJieJu();  // shows the current page and its arrows
 

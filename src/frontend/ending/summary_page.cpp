@@ -52,8 +52,7 @@ SummaryPage::SummaryPage(ui::Element* parent, std::string name) : Group(parent, 
   Character.SetText(EndText(kCharacter) + NameOf(player.ThisPlayerRenWuType));
   Heading.SetText(EndText(kAttributesHeading));
   for (const Attribute attribute : kAllAttributes) {
-    Attributes.Add(IconOf(attribute),
-                   NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
+    Attributes.Add(IconOf(attribute), NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
   }
   Total.SetText(EndText(kAttributeTotal) + std::to_string(player.ZongShuXing()));
   Income.SetText(EndText(kIncome) + Fixed(GameData::TongJi.ZongShouRu, 2));

@@ -34,7 +34,7 @@ Item {
             model: dock.model.XinXiButton
             icon: "chat"
 
-            Dot { x: Math.round(parent.width / 2) + Theme.gap; model: dock.model.XinXiBadge }
+            Dot { x: Math.round(parent.width / 2) + Theme.gap; model: dock.model.ShiJianButtonNew }
         }
         DockButton { model: dock.model.ShiKongTiaoYueButton; icon: "hourglass" }
         DockButton { model: dock.model.JiangLiButton; icon: "gift" }

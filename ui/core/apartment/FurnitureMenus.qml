@@ -5,8 +5,8 @@ Item {
     id: menus
 
     property var model
-    readonly property bool anyOpen: ["Chuang", "MaTong", "LinYu", "DianNao", "WaiChu", "DiTan"]
-        .some(name => model[name + "XuanFuUI"].shown)
+    readonly property var names: ["Chuang", "MaTong", "LinYu", "DianNao", "WaiChu", "DiTan"]
+    readonly property bool anyOpen: names.some(name => model[name + "XuanFuUI"].shown)
 
     anchors.fill: parent
 

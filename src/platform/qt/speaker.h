@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QObject>
 #include <QSoundEffect>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
+
+#include "platform/qt/music_stream.h"
 
 namespace oneroom::qt {
 
@@ -15,24 +15,18 @@ class Speaker {
  public:
   using Path = std::filesystem::path;
 
-  explicit Speaker(std::function<void(const Path&)> on_ended) : on_ended_(std::move(on_ended)) {}
+  explicit Speaker(const std::function<void(const Path&)>& on_ended);
 
   void Play(const Path& file, float volume, bool loop);
   void SetVolume(const Path& file, float volume);
   void Stop(const Path& file);
 
  private:
-  struct Music {
-    QAudioOutput output;
-    QMediaPlayer player;
-    Path file;
-  };
-
-  void PlayMusic(const Path& file, float volume, bool loop);
   void PlayEffect(const Path& file, float volume, bool loop);
 
-  std::function<void(const Path&)> on_ended_;
-  std::unique_ptr<Music> music_;  // made on first use, which keeps it out of the start-up time
+  QObject home_;  // brings the stream's reports to this thread
+  MusicStream music_;
+  Path piece_;
   std::map<Path, QSoundEffect> effects_;
 };
 

@@ -145,7 +145,13 @@ class WindowHand final : public Hand {
 
   // Pages, boxes and rows need no item of their own; a text, a picture or a control does.
   void ExpectDrawn(ui::Element& element) override {
-    if (element.kind() != ui::Kind::kGroup) ItemOf(element, false);
+    if (element.kind() == ui::Kind::kGroup) return;
+    QQuickItem& item = ItemOf(element, false);
+    if (element.kind() != ui::Kind::kInputField) return;
+    const QQuickItem* field = FindItem(&item, [](const QQuickItem& part) { return part.inherits("QQuickTextInput"); });
+    if (field == nullptr || field->property("text").toString().toStdString() != element.text()) {
+      throw Failure(PathOf(element) + " shows another text than it holds");
+    }
   }
 
   void Shot(const std::filesystem::path& file) override {

@@ -9,11 +9,11 @@ Rectangle {
     property alias maximumLength: input.maximumLength
     property alias inputMethodHints: input.inputMethodHints
     property alias horizontalAlignment: input.horizontalAlignment
-    readonly property string modelText: model?.text ?? ""
 
     function showModelText() {
-        if (input.text !== modelText)
-            input.text = modelText
+        const text = model?.text ?? ""
+        if (input.text !== text)
+            input.text = text
     }
 
     visible: model?.shown ?? true
@@ -24,9 +24,15 @@ Rectangle {
     border.width: input.activeFocus ? Theme.outline : Theme.line
     border.color: input.activeFocus ? Theme.ink : Theme.thumb
 
-    onModelTextChanged: showModelText()
+    onModelChanged: showModelText()
     onVisibleChanged: input.focus = false
 
+    // Not a binding: a refused character leaves the element's text as it was, and must still go from the field.
+    Connections {
+        target: field.model ?? null
+
+        function onTextChanged() { field.showModelText() }
+    }
     Label {
         anchors.fill: input
         visible: input.text === "" && input.preeditText === ""

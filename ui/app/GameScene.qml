@@ -27,6 +27,8 @@ Item {
     }
     Backdrop { model: scene.model.StoryWidgets.ShuGangImgGO }
     Hud {
+        // It gives way to a notebook, whose edge would cut through its figures.
+        opacity: 1 - Math.max(...Array.from(scene.children, child => child.holdsNotebook ? child.presence : 0))
         story: StoryCard { widgets: scene.model.StoryWidgets }
         status: scene.model.GameTextManager
         buffs: scene.model.BuffController

@@ -38,11 +38,7 @@ ScreenLoader {
                 }
             }
             Item { Layout.fillHeight: true }
-            StickyNote {
-                Layout.fillWidth: true
-
-                Label { width: parent.width; model: screen.model.ShuoMingText; kind: "narration"; size: 30; wrap: true }
-            }
+            HintNote { model: screen.model.ShuoMingText }
         }
 
         ScrollPage {

@@ -23,8 +23,8 @@ ColumnLayout {
             Layout.topMargin: Theme.gap
 
             ColumnLayout {
-                anchors.fill: parent
-                spacing: Theme.px(12)
+                width: parent.width
+                spacing: Theme.px(10)
 
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
@@ -38,7 +38,7 @@ ColumnLayout {
 
                     Layout.fillWidth: true
                     columns: 2
-                    spacing: Theme.px(12)
+                    spacing: Theme.px(10)
 
                     Repeater {
                         model: note.row.Content.rows
@@ -47,7 +47,7 @@ ColumnLayout {
                             required property var row
 
                             width: (trends.width - trends.spacing) / 2
-                            height: Theme.px(60)
+                            height: Theme.px(54)
                             model: row.NameText
                             textSize: 30
                             color: Theme.paper

@@ -34,6 +34,7 @@ Item {
         currentIndex: -1
         T.ScrollBar.vertical: ScrollBar { parent: grid }
     }
+    WheelScroller { view: view }
     Item {
         id: emptySlot
 

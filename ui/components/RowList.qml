@@ -62,6 +62,7 @@ Item {
         onContentHeightChanged: list.follow()
         onHeightChanged: list.follow()
     }
+    WheelScroller { view: view; onScrolled: list.following = view.atYEnd }
     Item {
         id: emptySlot
 

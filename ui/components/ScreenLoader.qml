@@ -14,6 +14,7 @@ Item {
     property bool fadeIn: true
     readonly property bool shown: model?.shown ?? false
     property real presence: shown ? 1 : 0
+    readonly property bool holdsNotebook: holder.item instanceof Notebook
 
     anchors.fill: parent
     z: model?.order ?? 0
@@ -42,6 +43,8 @@ Item {
         tapPoint: Qt.point(Theme.gap, Theme.gap)
     }
     Loader {
+        id: holder
+
         y: screen.rise ? Theme.px(40 * (1 - screen.presence)) : 0
         width: screen.width
         height: screen.height

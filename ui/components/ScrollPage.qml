@@ -35,4 +35,5 @@ Item {
             spacing: Theme.gap
         }
     }
+    WheelScroller { view: view }
 }

@@ -93,13 +93,13 @@ ScreenLoader {
                 Switch { model: screen.model.TiaoGuoDongHuaToggle; text: "" }
             }
             Setting {
-                icon: "programming"
+                icon: "window"
                 title: screen.model.WindowToggle.text
 
                 Switch { model: screen.model.WindowToggle; text: "" }
             }
             Setting {
-                icon: "art"
+                icon: "resolution"
                 title: screen.model.FenBianLvText.text
                 explanation: screen.model.FenBianLvShuoMingText.text
 

@@ -7,6 +7,8 @@ Card {
 
     property int widest: Theme.px(560)
     property point spot
+    // Enough to be read past a fingertip.
+    readonly property int clearance: Theme.px(56)
     readonly property string text: model.text
 
     function place(wanted: real, size: real, limit: real): int {
@@ -14,7 +16,7 @@ Card {
     }
 
     x: place(spot.x + width + Theme.gap > parent.width ? spot.x - width : spot.x, width, parent.width)
-    y: place(spot.y < height + Theme.margin ? spot.y + Theme.margin : spot.y - height - Theme.margin,
+    y: place(spot.y < height + clearance ? spot.y + clearance : spot.y - height - clearance,
              height, parent.height)
     z: 10000
     width: Math.ceil(words.contentWidth) + 2 * Theme.padding

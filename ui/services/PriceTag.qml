@@ -5,6 +5,7 @@ import "../components"
 Row {
     property alias model: amount.model
 
+    visible: model.shown && model.text !== ""
     spacing: Theme.gapSmall
 
     Icon {

@@ -13,21 +13,7 @@ ColumnLayout {
     anchors.fill: parent
     spacing: Theme.gap
 
-    StickyNote {
-        Layout.fillWidth: true
-        Layout.topMargin: Theme.gapSmall
-        Layout.preferredHeight: Math.ceil(note.implicitHeight) + Theme.px(84)
-
-        Label {
-            id: note
-
-            width: parent.width
-            model: sidebar.model.MiaoShuText
-            kind: "narration"
-            size: 28
-            wrap: true
-        }
-    }
+    HintNote { model: sidebar.model.MiaoShuText }
     Item { Layout.fillHeight: true }
     ColumnLayout {
         id: middle
@@ -42,23 +28,5 @@ ColumnLayout {
         }
     }
     Item { Layout.fillHeight: true }
-    Card {
-        Layout.fillWidth: true
-        Layout.preferredHeight: Theme.touchSize
-        flat: true
-
-        RowLayout {
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.padding }
-            spacing: Theme.gapSmall
-
-            Icon { name: "cash" }
-            Label { model: sidebar.model.XianJinLabel; kind: "caption" }
-            Label {
-                Layout.fillWidth: true
-                model: sidebar.model.XianJinText
-                kind: "number"
-                size: 36
-            }
-        }
-    }
+    Balance { Layout.fillWidth: true; model: sidebar.model.XianJinText; caption: sidebar.model.XianJinLabel.text }
 }

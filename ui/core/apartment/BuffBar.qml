@@ -1,15 +1,18 @@
 import QtQuick
 import "../../components"
 
-// The buffs in a row, with the tooltip of the one pointed at beneath them.
+// The buffs in a row or two, with the tooltip of the one pointed at beneath them.
 Item {
     id: bar
 
     property var model
+    property int tipX
     readonly property var tip: model.BuffTipsGO
 
-    Row {
+    Flow {
         id: cells
+
+        width: bar.width
 
         Repeater {
             model: bar.model.BuffContent.rows
@@ -24,13 +27,16 @@ Item {
 
                 Icon { anchors.centerIn: parent; sprite: cell.row.ImageInThis.sprite; size: 84 }
                 InputShield {}
-                TouchArea { model: cell.row.ImageInThis }
+                TouchArea {
+                    model: cell.row.ImageInThis
+                    onContainsMouseChanged: if (containsMouse) bar.tipX = cell.x
+                }
             }
         }
     }
     Card {
-        x: Theme.px(10)
-        y: Theme.touchSize + Theme.px(6)
+        x: bar.tipX + Theme.px(10)
+        y: cells.height + Theme.px(6)
         width: Theme.px(520)
         height: lines.height + 2 * Theme.padding
         model: bar.tip

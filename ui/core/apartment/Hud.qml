@@ -90,6 +90,7 @@ Item {
     BuffBar {
         x: Theme.px(14)
         y: Theme.px(200)
+        width: storySlot.x - x
         model: hud.buffs
     }
 }

@@ -27,31 +27,18 @@ ScreenLoader {
 
             Picture {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Theme.px(204)
-                Layout.preferredHeight: Theme.px(408)
+                Layout.preferredWidth: Theme.px(228)
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
                 model: screen.model.Figure
             }
-            Card {
+            Balance {
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.px(112)
-                flat: true
-
-                RowLayout {
-                    anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.padding }
-                    spacing: Theme.gapSmall
-
-                    Icon { name: "medal"; size: 72 }
-                    Label { model: screen.model.PointsLabel; kind: "section" }
-                    Label { Layout.fillWidth: true; model: screen.model.ZongFenShuText; kind: "number"; size: 48 }
-                }
+                model: screen.model.ZongFenShuText
+                icon: "medal"
+                caption: screen.model.PointsLabel.text
             }
-            StickyNote {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.topMargin: Theme.gap
-
-                Label { width: parent.width; model: screen.model.HintText; kind: "narration"; size: 28; wrap: true }
-            }
+            HintNote { model: screen.model.HintText }
         }
 
         RowList {

@@ -61,6 +61,7 @@ Card {
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.gapSmall
                 model: card.model.ZhuangTaiText
+                text: model.richText.replace("<br>", "")
                 kind: "narration"
                 wrap: true
             }

@@ -10,7 +10,7 @@ ScreenLoader {
         model: screen.model
         icon: "course"
         photo: "Animation/YongDianNaoXueXi_1"
-        delegate: CourseCard {
+        delegate: ShopRow {
             id: cell
 
             besideName: [

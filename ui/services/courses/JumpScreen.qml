@@ -11,7 +11,7 @@ ScreenLoader {
         icon: "hourglass"
         cover: Theme.night
         photo: "Animation/YongDianNaoXueXi_3"
-        delegate: CourseCard {
+        delegate: ShopRow {
             id: cell
 
             besideName: Chip { model: cell.row.TimeText; icon: "hourglass" }

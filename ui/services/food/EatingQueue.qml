@@ -66,4 +66,5 @@ Card {
             }
         }
     }
+    WheelScroller { view: queue; sideways: true }
 }

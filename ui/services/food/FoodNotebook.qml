@@ -29,10 +29,8 @@ Notebook {
             Layout.fillHeight: false
             spacing: Theme.gapSmall
 
-            Icon { name: "cash" }
-            Label { Layout.fillWidth: true; model: book.model.XianJinZuoText; kind: "cash" }
-            Icon { name: "fridge" }
-            Label { model: book.model.RongLiangText; kind: "cash" }
+            Balance { Layout.fillWidth: true; model: book.model.XianJinZuoText }
+            Balance { model: book.model.RongLiangText; icon: "fridge" }
         }
         Reading {
             Layout.fillWidth: true

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import ".."
 import "../../components"
 
 ScreenLoader {
@@ -15,7 +16,7 @@ ScreenLoader {
         columns: 4
         cellHeight: Theme.px(248)
         buttons: [
-            Chip { model: screen.model.ShouJiaZuoText; icon: "cash"; textSize: 40; marked: true },
+            PriceTag { Layout.margins: Theme.gap; model: screen.model.ShouJiaZuoText },
             Button { Layout.fillWidth: true; model: screen.model.GouMaiButton; kind: "primary" }
         ]
     }

@@ -5,29 +5,6 @@ import "../../components"
 ScreenLoader {
     id: screen
 
-    component Balance: Card {
-        id: balance
-
-        property string icon
-        property var labelModel
-
-        width: Math.ceil(line.implicitWidth) + 2 * Theme.padding
-        height: Theme.px(76)
-        radius: height / 2
-        shadowColor: "transparent"
-
-        RowLayout {
-            id: line
-
-            anchors.centerIn: parent
-            spacing: Theme.px(12)
-
-            Icon { name: balance.icon; size: 52 }
-            Label { model: balance.labelModel }
-            Label { model: balance.model; kind: "cash" }
-        }
-    }
-
     Notebook {
         model: screen.model
         icon: "gift"
@@ -35,8 +12,8 @@ ScreenLoader {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: Theme.margin
 
-            Balance { icon: "medal"; labelModel: screen.model.PointsLabel; model: screen.model.JiFenText }
-            Balance { icon: "cash"; labelModel: screen.model.CashLabel; model: screen.model.XianJinText }
+            Balance { icon: "medal"; caption: screen.model.PointsLabel.text; model: screen.model.JiFenText }
+            Balance { caption: screen.model.CashLabel.text; model: screen.model.XianJinText }
         }
 
         ColumnLayout {

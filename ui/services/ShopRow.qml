@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
-import "../../components"
+import "../components"
 
-// A course's cover, name and description. Children go in the column on the right.
+// Something on sale: its picture, name and description, and right of a dotted rule its price and buttons.
 RowCard {
     id: card
 
     required property var row
+    property int pictureWidth: Theme.px(160)
+    property alias description: description.text
     property alias besideName: heading.data
     property alias actions: side.data
 
@@ -16,7 +18,7 @@ RowCard {
         anchors { fill: parent; margins: Theme.gap; rightMargin: Theme.padding }
         spacing: Theme.margin
 
-        Icon { model: card.row.Image; size: 160 }
+        Picture { Layout.preferredWidth: card.pictureWidth; Layout.fillHeight: true; model: card.row.Image }
         ColumnLayout {
             spacing: Theme.px(4)
 
@@ -29,6 +31,8 @@ RowCard {
                 Label { model: card.row.NameText; kind: "work" }
             }
             Label {
+                id: description
+
                 Layout.fillWidth: true
                 model: card.row.MiaoShuText
                 kind: "label"

@@ -56,28 +56,15 @@ bool RunHasJustBegun() {
 ShuoMingController::ShuoMingController()
     : Controller("ShuoMingController"),
       ShuoMingJieMian(this, "ShuoMingJieMian", GameUi(kTitle)),
-      CaoZuoToggle(
-          &ShuoMingJieMian, "CaoZuoToggle", HelpText(kPlayingTab), [this] { DianJiFenYe(); }, &FenYeToggle),
-      ShuZhiToggle(
-          &ShuoMingJieMian, "ShuZhiToggle", HelpText(kNumbersTab), [this] { DianJiFenYe(); }, &FenYeToggle) {
+      FenYeToggle(SettingController::PlayToggleSound),
+      CaoZuoToggle(&ShuoMingJieMian, FenYeToggle, "CaoZuoToggle", HelpText(kPlayingTab), CaoZuoShuoMingText),
+      ShuZhiToggle(&ShuoMingJieMian, FenYeToggle, "ShuZhiToggle", HelpText(kNumbersTab), ShuZhiShuoMingText) {
   for (const auto& [row, icon] : kPlayingTopics) CaoZuoShuoMingText.Add(icon, HelpText(row));
   for (const auto& [row, icon] : kNumbersTopics) ShuZhiShuoMingText.Add(icon, WithReadershipNumbers(HelpText(row)));
-  CaoZuoToggle.SetOn(true);
-  QieHuanFenYe();
 }
 
 void ShuoMingController::Start() {
   if (RunHasJustBegun()) PostToFeed(HelpText(kGreeting));
-}
-
-void ShuoMingController::DianJiFenYe() {
-  SettingController::PlayToggleSound();
-  QieHuanFenYe();
-}
-
-void ShuoMingController::QieHuanFenYe() {
-  CaoZuoShuoMingText.SetShown(CaoZuoToggle.on());
-  ShuZhiShuoMingText.SetShown(ShuZhiToggle.on());
 }
 
 }  // namespace oneroom

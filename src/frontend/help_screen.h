@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panels/panel.h"
+#include "core/panels/tabs.h"
 #include "frontend/picture_line.h"
 #include "platform/controller.h"
 #include "platform/ui/controls.h"
@@ -16,15 +17,12 @@ class ShuoMingController : public Controller<ShuoMingController> {
   void Start() override;
 
  private:
-  void DianJiFenYe();
-  void QieHuanFenYe();
-
   Panel ShuoMingJieMian;
-  ui::ToggleGroup FenYeToggle;
-  ui::Toggle CaoZuoToggle;
-  ui::Toggle ShuZhiToggle;
   ui::List<PictureLine> CaoZuoShuoMingText{&ShuoMingJieMian, "CaoZuoShuoMingText"};
   ui::List<PictureLine> ShuZhiShuoMingText{&ShuoMingJieMian, "ShuZhiShuoMingText"};
+  TabBar FenYeToggle;
+  Tab CaoZuoToggle;
+  Tab ShuZhiToggle;
 };
 
 }  // namespace oneroom

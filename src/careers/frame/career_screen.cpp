@@ -32,9 +32,7 @@ std::string GainLine(Attribute attribute, int points) { return NameOf(attribute)
 }  // namespace
 
 CareerScreen::Page::Page(CareerScreen& screen, const std::string& name)
-    : Group(&screen.JieMian, name + "FenYe"),
-      tab(
-          &screen.JieMian, name + "Toggle", "", [&screen] { screen.QieHuanFenYe(); }, &screen.tabs_) {
+    : TabPage(&screen.JieMian, screen.tabs_, name, "") {
   tab.SetShown(false);
 }
 
@@ -45,10 +43,7 @@ void CareerScreen::Page::Offer(int label, ui::Handler write) {
 }
 
 CareerScreen::FormTab::FormTab(CareerScreen& screen, CreationForm& form)
-    : Row(form.name()),
-      form(form),
-      ThisToggle(
-          this, "ThisToggle", form.kind(), [&screen] { screen.QieHuanFenYe(); }, &screen.form_tabs_) {}
+    : Row(form.name()), ThisToggle(this, screen.form_tabs_, "ThisToggle", form.kind(), form) {}
 
 CareerScreen::CareerScreen(const std::string& name, int title, const Career& career)
     : SceneObject(name + "Controller"),
@@ -66,8 +61,9 @@ CareerScreen::CareerScreen(const std::string& name, int title, const Career& car
   ZiYouLianXiTimeText.SetText(Hours(DanCiZiYouLianXiTime));
   ZiYouLianXiMiaoShuText.SetText(
       Lines({GainLine(career.attribute, kSkillGain), GainLine(Attribute::ChuangYi, ZiYouLianXiTGChuangYi)}));
-  ChuangZuoFenYe.Offer(kCreationTab, [this] { ShowChosenForm(); });
-  DangQianWorkFenYe.tab.SetOn(true);
+  ChuangZuoFenYe.Offer(kCreationTab, [this] {
+    for (CreationForm* form : Forms.rows()) form->Refresh();
+  });
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
 }
 
@@ -90,7 +86,7 @@ void CareerScreen::OfferPublications(std::string_view terms, ui::Handler write_r
 
 void CareerScreen::AddForm(std::unique_ptr<CreationForm> form) {
   form->on_created = [this] { ZhuanDaoDangQianFenYe(); };
-  FormTabs.Add(*this, *form).ThisToggle.SetOn(Forms.empty());
+  FormTabs.Add(*this, *form);
   Forms.InsertRow(Forms.size(), std::move(form));
 }
 
@@ -107,15 +103,7 @@ void CareerScreen::XianShiFenYe() {
   const std::span<const int> trends = career_.trends;
   LiuXing[0].Show(career_, trends.first(trends.size() < kTrendCount ? 0 : kTrendCount));
   for (Page* page : {&DangQianWorkFenYe, &JieGaoFenYe, &ChuangZuoFenYe, &LiShiFenYe, &ChuBanFenYe}) {
-    page->SetShown(page->tab.on());
     if (page->shown()) page->write();
-  }
-}
-
-void CareerScreen::ShowChosenForm() {
-  for (const FormTab* tab : FormTabs.rows()) {
-    tab->form.SetShown(tab->ThisToggle.on());
-    tab->form.Refresh();
   }
 }
 
@@ -125,7 +113,7 @@ void CareerScreen::QieHuanFenYe() {
 }
 
 void CareerScreen::ZhuanDaoDangQianFenYe() {
-  DangQianWorkFenYe.tab.SetOn(true);
+  DangQianWorkFenYe.tab.Open();
   XianShiFenYe();
 }
 

@@ -10,6 +10,7 @@
 #include "careers/frame/publication.h"
 #include "careers/frame/work_card.h"
 #include "core/panels/panel.h"
+#include "core/panels/tabs.h"
 #include "platform/controller.h"
 
 namespace oneroom {
@@ -21,13 +22,11 @@ class CareerScreen : public SceneObject {
   void Refresh();  // does nothing while it is closed
 
  protected:
-  // A page with the tab that opens it. The tab stays hidden unless the career offers the page.
-  class Page : public ui::Group {
-   public:
+  // Its tab stays hidden unless the career offers the page.
+  struct Page : TabPage {
     Page(CareerScreen& screen, const std::string& name);
     void Offer(int label, ui::Handler write);
 
-    ui::Toggle tab;
     ui::Handler write;
   };
 
@@ -64,8 +63,7 @@ class CareerScreen : public SceneObject {
   struct FormTab : ui::Row {
     FormTab(CareerScreen& screen, CreationForm& form);
 
-    CreationForm& form;
-    ui::Toggle ThisToggle;
+    Tab ThisToggle;
   };
 
   struct FormList : ui::List<CreationForm> {
@@ -78,14 +76,13 @@ class CareerScreen : public SceneObject {
   void AddForm(std::unique_ptr<CreationForm> form);
   void DaKaiJieMian_Qian();
   void XianShiFenYe();
-  void ShowChosenForm();
   void QieHuanFenYe();
   void ZhuanDaoDangQianFenYe();
   void ZiYouLianXi();
 
   const Career& career_;
-  ui::ToggleGroup tabs_;
-  ui::ToggleGroup form_tabs_;
+  TabBar tabs_{[this] { QieHuanFenYe(); }};
+  TabBar form_tabs_{[this] { QieHuanFenYe(); }};
   Panel JieMian;
 
   ui::List<Tags> LiuXing{&JieMian, "LiuXing"};

@@ -98,10 +98,15 @@ class ModesManager::RecordRow : public ui::Row {
 };
 
 ModesManager::ModesManager()
-    : Controller("ModesManager"), GuanBiButton(this, "GuanBiButton", [] {
-        SettingController::PlayButtonSound();
-        LoadScene(kMainMenuScene);
-      }) {
+    : Controller("ModesManager"),
+      GuanBiButton(this, "GuanBiButton",
+                   [] {
+                     SettingController::PlayButtonSound();
+                     LoadScene(kMainMenuScene);
+                   }),
+      HuanYeToggle(SettingController::PlayButtonSound),
+      HuanYeToggle1(this, HuanYeToggle, "HuanYeToggle1", ModeUi(kFirstPage), FirstPage),
+      HuanYeToggle2(this, HuanYeToggle, "HuanYeToggle2", ModeUi(kSecondPage), SecondPage) {
   static constexpr std::array<Mode, 6> kModes{{
       {GameModes::PuTong, "PuTong", "Icon/home", 1, 10, {}},
       {GameModes::LongTime, "LongTime", "Icon/calendar", 2, 20, 201},
@@ -115,10 +120,6 @@ ModesManager::ModesManager()
     page.Add(mode, [this, mode] { ShowBestRecords(mode); });
   }
   Title.SetText(ModeUi(kTitle));
-  HuanYeToggle1.SetText(ModeUi(kFirstPage));
-  HuanYeToggle2.SetText(ModeUi(kSecondPage));
-  HuanYeToggle1.SetOn(true);
-  SecondPage.SetShown(false);
 }
 
 void ModesManager::Start() { BGMManager::GetInstance().ChangeBGM(); }
@@ -126,12 +127,6 @@ void ModesManager::Start() { BGMManager::GetInstance().ChangeBGM(); }
 void ModesManager::NewGame(GameModes mode) {
   GameData::ThisGameMode = mode;
   LoadScene(kCharacterSelectionScene);
-}
-
-void ModesManager::QieHuanYeShu() {
-  SettingController::PlayButtonSound();
-  FirstPage.SetShown(HuanYeToggle1.on());
-  SecondPage.SetShown(HuanYeToggle2.on());
 }
 
 void ModesManager::ShowBestRecords(const Mode& mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panels/panel.h"
+#include "core/panels/tabs.h"
 #include "core/records/enums.h"
 #include "platform/controller.h"
 #include "platform/ui/list.h"
@@ -21,17 +22,16 @@ class ModesManager : public Controller<ModesManager> {
   class ModeCard;
   class RecordRow;
 
-  void QieHuanYeShu();  // turns the page
   void ShowBestRecords(const Mode& mode);
 
   ui::Text Title{this, "Title"};
   ui::Button GuanBiButton;
   ui::Button SheZhiButton{this, "SheZhiButton", [] { OpenPanel("SheZhiJieMian"); }};
-  ui::ToggleGroup HuanYeToggle;
-  ui::Toggle HuanYeToggle1{this, "HuanYeToggle1", "", [this] { QieHuanYeShu(); }, &HuanYeToggle};
-  ui::Toggle HuanYeToggle2{this, "HuanYeToggle2", "", [this] { QieHuanYeShu(); }, &HuanYeToggle};
   ui::List<ModeCard> FirstPage{this, "FirstPage"};
   ui::List<ModeCard> SecondPage{this, "SecondPage"};
+  TabBar HuanYeToggle;  // turns the page
+  Tab HuanYeToggle1;
+  Tab HuanYeToggle2;
 
   Panel JiLuJieMian{this, "JiLuJieMian", ""};
   ui::List<RecordRow> BestJiLuTextZu{&JiLuJieMian, "BestJiLuTextZu"};

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/panels/panel.h"
+#include "core/panels/tabs.h"
 #include "platform/controller.h"
-#include "services/tab_page.h"
 
 namespace oneroom {
 

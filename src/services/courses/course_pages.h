@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/panels/tabs.h"
 #include "core/records/course_data.h"
 #include "platform/ui/list.h"
-#include "services/tab_page.h"
 
 // What the course screen and the time-jump screen have in common.
 namespace oneroom {

@@ -30,10 +30,8 @@ std::string DescriptionOf(const FoodData& food) {
 }  // namespace
 
 FoodScreen::Page::Page(FoodScreen& screen, FoodType type)
-    : Toggle(
-          &screen.JieMian, PageName(type) + "Toggle", GameUi(kPageLabels[IndexOf(type)]),
-          [&screen] { screen.XianShiFenYe(); }, &screen.tabs_),
-      Content(&screen.JieMian, PageName(type) + "Content") {}
+    : Content(&screen.JieMian, PageName(type) + "Content"),
+      tab(&screen.JieMian, screen.tabs_, PageName(type) + "Toggle", GameUi(kPageLabels[IndexOf(type)]), Content) {}
 
 FoodScreen::FoodScreen(std::string name, std::string screen_name, const Labels& labels)
     : SceneObject(std::move(name)),
@@ -42,8 +40,6 @@ FoodScreen::FoodScreen(std::string name, std::string screen_name, const Labels& 
       HintText(&JieMian, "HintText", Fill(GameUi(labels.hint), {{"[hc]", "\n"}})) {
   for (const FoodType type : kAllFoodTypes) pages_.emplace_back(*this, type);
   JieMian.on_hide = [this] { GuanBiJieMian_Hou(); };
-  pages_.front().Toggle.SetOn(true);
-  XianShiFenYe();
 }
 
 std::shared_ptr<FoodData> FoodScreen::Selected() const {
@@ -95,10 +91,6 @@ void FoodScreen::XianShiZuoCeXinXi() {
 
 void FoodScreen::WriteCash() { XianJinZuoText.SetText(Fixed(GameData::ChangJing.Money(), 2)); }
 
-void FoodScreen::XianShiFenYe() {
-  for (Page& page : pages_) page.Content.SetShown(page.Toggle.on());
-}
-
 void FoodScreen::Click(FoodCell& cell) {
   PlaySound(kSelectSound);
   Select(&cell);
@@ -112,8 +104,7 @@ void FoodScreen::Select(FoodCell* cell) {
 }
 
 void FoodScreen::GuanBiJieMian_Hou() {
-  pages_.front().Toggle.SetOn(true);
-  XianShiFenYe();
+  pages_.front().tab.Open();
   Select(nullptr);
 }
 

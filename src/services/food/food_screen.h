@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/panels/panel.h"
+#include "core/panels/tabs.h"
 #include "core/records/lists.h"
 #include "platform/controller.h"
 #include "services/food/food_cell.h"
@@ -43,16 +44,15 @@ class FoodScreen : public SceneObject {
   struct Page {
     Page(FoodScreen& screen, FoodType type);
 
-    ui::Toggle Toggle;
     ui::List<FoodCell> Content;
+    Tab tab;
   };
 
-  void XianShiFenYe();
   void Click(FoodCell& cell);
   void Select(FoodCell* cell);
   void GuanBiJieMian_Hou();
 
-  ui::ToggleGroup tabs_;
+  TabBar tabs_;
   std::deque<Page> pages_;
   ui::Weak<FoodCell> GOBeiXuanZhong;  // the selected cell
 

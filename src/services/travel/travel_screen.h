@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/panels/tabs.h"
 #include "platform/controller.h"
 #include "platform/ui/list.h"
 #include "services/shop_panel.h"
-#include "services/tab_page.h"
 #include "services/travel/combinations.h"
 #include "services/travel/destinations.h"
 

@@ -9,9 +9,9 @@
 namespace oneroom::playtest {
 namespace {
 
-constexpr float kPocketMoney = 2500;  // for food, water and electricity
-constexpr float kHospitalMoney = 3000;
-constexpr float kWorryingStress = 55;
+constexpr float kPocketMoney = 2500;    // for food, water and electricity
+constexpr float kHospitalMoney = 3000;  // and as much again for a treatment that had to wait
+constexpr float kWorryingStress = 65;
 constexpr int kMostScreensOpen = 8;
 
 }  // namespace
@@ -51,12 +51,13 @@ void Bot::Settle() {
 float Bot::SpareCash(int days) const {
   const ChangJingData& home = GameData::ChangJing;
   float reserve = kPocketMoney;
-  if (InStoryOf(RenWuType::BaiJvYi)) reserve += kHospitalMoney;
-  if (plan.neglect == Neglect::kBills) return home.Money() - reserve;
+  const bool careless = plan.neglect == Neglect::kBills;
+  if (InStoryOf(RenWuType::BaiJvYi)) reserve += careless ? kHospitalMoney : 2 * kHospitalMoney;
+  if (careless) return home.Money() - reserve;
   if (home.Day() + days >= kDaysPerMonth) reserve += static_cast<float>(home.HouseRent());
-  if (InStoryOf(RenWuType::ShenLv) && GameData::ShiJian.YaLiZhi() > kWorryingStress && days >= kDaysPerWeek) {
-    reserve += ShiJianData::MoneyMid;
-  }
+  // ShenLv gains a point of stress on each day that she is short of cash.
+  const bool worried = GameData::ShiJian.YaLiZhi() + static_cast<float>(days) > kWorryingStress;
+  if (InStoryOf(RenWuType::ShenLv) && worried && days >= kDaysPerWeek) reserve += ShiJianData::MoneyMid;
   return home.Money() - reserve;
 }
 

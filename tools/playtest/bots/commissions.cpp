@@ -11,7 +11,7 @@ namespace oneroom::playtest {
 namespace {
 
 constexpr float kSlackHours = 3;
-constexpr int kInspirationToSpare = 24;
+constexpr int kInspirationToSpare = 40;
 
 // A work that has to be done in so many days after this one.
 struct Job {

@@ -5,7 +5,7 @@ namespace {
 
 // A little more than four hours of work take.
 constexpr float kTired = 26, kGlum = 30, kUnfit = 35, kGrubby = 12;
-constexpr int kCannotWaitMinutes = 2 * kMinutesPerDay;
+constexpr int kCannotWaitMinutes = kMinutesPerDay / 2;
 
 const PlayerData& player = GameData::Player;
 

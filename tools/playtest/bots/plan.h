@@ -26,11 +26,13 @@ struct Plan {
   int good_wage = 0;      // by the hour; a commission that pays less is taken only for want of cash or of other work
 
   std::vector<int> courses{};  // each is taken as soon as it is open and affordable, the earlier ones first
+  float capital = 0;           // the cash that courses leave alone, once the trade has begun
   int last_enrolment_day = std::numeric_limits<int>::max();
 
   Trade trade = Trade::kNone;
   int first_trade_day = 1;
-  int chapters = 0;  // the length of a serial
+  int albums_from_day = std::numeric_limits<int>::max();  // when tracks give way to them
+  int chapters = 0;                                       // the length of a serial
 
   bool competes = false;     // enters the contests
   bool treats = false;       // keeps cheerful and fresh on drinks and snacks, which saves hours

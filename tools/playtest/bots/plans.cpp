@@ -45,26 +45,29 @@ const std::map<std::string, Plan, std::less<>> kPlans = {
     {"painter", {.paints = true, .good_wage = 100, .courses = Chain({kArtBasics, kIdeas})}},
     {"musician", {.composes = true, .good_wage = 150, .courses = Chain({kMusicBasics, kIdeas}),
                   .trade = Trade::kTracks, .first_trade_day = 60}},
-    {"developer", {.paints = true, .composes = true, .good_wage = 400, .courses = Chain({kFree, kCodeBasics, kIdeas}),
-                   .trade = Trade::kGames, .first_trade_day = 40}},
+    {"developer", {.paints = true, .composes = true, .good_wage = 400, .courses = Chain({kCodeBasics, kIdeas}),
+                   .capital = 70000, .trade = Trade::kGames}},
 
     // Well-planned runs. All but the first win their career's annual award.
     {"novelist", {.paints = true, .composes = true, .good_wage = 400,
                   .courses = Chain({kFree, kIdeas, kWritingBasics, kWritingMastery, kGreatIdeas}), .last_enrolment_day = 130,
                   .trade = Trade::kNovels, .first_trade_day = 60, .chapters = 200, .treats = true}},
-    {"cartoonist", {.paints = true, .good_wage = 200,
+    {"cartoonist", {.paints = true, .good_wage = 500,
                     .courses = Chain({kArtBasics, kIdeas, kWritingBasics, kArtMastery, kGreatIdeas, kWritingMastery}),
                     .trade = Trade::kComics, .first_trade_day = 113, .chapters = 40, .competes = true, .treats = true}},
-    {"composer", {.paints = true, .composes = true, .good_wage = 200,
-                  .courses = Chain({kMusicBasics, kIdeas, kMusicMastery, kGreatIdeas}),
-                  .trade = Trade::kAlbums, .first_trade_day = 113, .competes = true, .treats = true}},
+    {"composer", {.composes = true, .good_wage = 300,
+                  .courses = Chain({kMusicBasics, kIdeas, kMusicMastery, kGreatIdeas, kWritingBasics, kWritingMastery}),
+                  .trade = Trade::kTracks, .first_trade_day = 20, .albums_from_day = 170, .treats = true}},
     {"studio", {.paints = true, .composes = true, .good_wage = 600,
-                .courses = Chain({kFree, kCodeBasics, kIdeas, kWritingBasics, kGreatIdeas, kCodeMastery, kWritingMastery,
-                                  kArtBasics, kMusicBasics}),
-                .trade = Trade::kGames, .treats = true}},
+                .courses = Chain({kIdeas, kCodeBasics, kWritingBasics, kGreatIdeas, kCodeMastery, kWritingMastery, kArtBasics}),
+                .capital = 70000, .trade = Trade::kGames, .treats = true}},
+
+    // For the hard mode: tracks, whose sales grow as the rent does.
+    {"frugal", {.composes = true, .good_wage = 300, .courses = Chain({kIds<30001, 30004>}), .last_enrolment_day = 28,
+                .trade = Trade::kTracks}},
 
     // For WuCai, whose few hours of work have to pay well.
-    {"choosy", {.paints = true, .good_wage = 100, .courses = Chain({kFree, kIds<20002, 20005>, kIds<40002, 40002>})}},
+    {"choosy", {.paints = true, .good_wage = 70, .courses = Chain({kFree})}},
 
     // One thing only, with no paid course, to see that it does not make the rest pointless.
     {"only-novels", {.paints = true, .composes = true, .good_wage = 1000, .trade = Trade::kNovels, .chapters = 200}},
@@ -79,7 +82,8 @@ const std::map<std::string, Plan, std::less<>> kPlans = {
     {"fasting", {.neglect = Neglect::kFood}},
     {"sleepless", {.neglect = Neglect::kSleep}},
     {"unhealthy", {.paints = true, .composes = true, .neglect = Neglect::kHealth}},
-    {"spendthrift", {.trips = {kLvYouAllID.rbegin(), kLvYouAllID.rend()}, .neglect = Neglect::kBills}},
+    {"spendthrift", {.courses = Chain({kMusicBasics, kIdeas, kWritingBasics, kArtBasics}),
+                     .trips = {kLvYouAllID.rbegin(), kLvYouAllID.rend()}, .neglect = Neglect::kBills}},
 };
 
 const std::map<std::string, void (*)(Plan&), std::less<>> kTraits = {

@@ -6,6 +6,7 @@
 #include "core/game_over/game_over.h"
 #include "core/settings/settings_data.h"
 #include "playtest/bots/habits.h"
+#include "playtest/bots/printing.h"
 
 namespace oneroom::playtest {
 namespace {
@@ -26,9 +27,16 @@ void SkipAnimations(Bot& bot) {
   bot.CloseScreens();
 }
 
+// Counting the printed copies that have yet to sell.
+bool HasEarnedEnough(const Plan& plan) {
+  float income = GameData::TongJi.ZongShouRu;
+  for (const Printable& book : Printables()) income += static_cast<float>(book.work->KuCunNum) * book.price;
+  return income >= plan.enough_income;
+}
+
 void TakeTurn(Bot& bot) {
   const auto acts = [&](Habit habit) { return habit(bot); };
-  const bool retired = GameData::TongJi.ZongShouRu >= bot.plan.enough_income;
+  const bool retired = HasEarnedEnough(bot.plan);
   if (std::ranges::any_of(kUpkeep, acts)) return;
   if (retired ? std::ranges::any_of(kRetirement, acts) : std::ranges::any_of(kLivelihood, acts)) return;
   PlayGames(bot);

@@ -9,6 +9,7 @@ namespace oneroom::playtest {
 namespace {
 
 constexpr int kRun = PlayerData::DanCiYinShuaXiaoHuiNum;
+constexpr float kLeastProfit = 1.5f * PlayerData::ChuBanFei;
 constexpr int kDaysToEarnBack = 5;
 constexpr float kDailyShare = 0.2f;  // of the unsold market, roughly
 
@@ -20,6 +21,8 @@ int MarketOf(const Serial& serial) {
 }
 
 bool WantsRun(const Printable& book) {
+  const float profit = static_cast<float>(book.market) * (book.price - book.cost);
+  if (!book.work->isChuBan && profit < kLeastProfit) return false;
   const int unsold = book.market - book.work->ZongXiaoLiangNum;
   const float wanted_soon = static_cast<float>(unsold) * std::min(kDailyShare * static_cast<float>(DaysLeft()), 1.0f);
   const float days_of_stock = static_cast<float>(book.work->KuCunNum) / (kDailyShare * static_cast<float>(unsold));
@@ -32,8 +35,7 @@ bool PrintMore(Bot& bot, const Printable& book) {
   const float spare = bot.SpareCash(kDaysToEarnBack) - kRun * book.cost;
   const int level = player.ChuBanCangKuLevel;
   if (!book.work->isChuBan) {
-    const float profit = static_cast<float>(book.market) * (book.price - book.cost);
-    if (spare < PlayerData::ChuBanFei || profit < PlayerData::ChuBanFei) return false;
+    if (spare < PlayerData::ChuBanFei) return false;
     desk.TapCard("ChuBan", *book.work, "ChuBanButton");
   } else if (spare < 0) {
     return false;
@@ -83,6 +85,11 @@ std::vector<Printable> Printables() {
                      work->YinYueZhuanJiZuiDaXiaoLiang()});
   }
   return books;
+}
+
+bool IsPrintRunWaiting() {
+  return std::ranges::any_of(Printables(),
+                             [](const Printable& book) { return book.work->KuCunNum == 0 && WantsRun(book); });
 }
 
 bool Print(Bot& bot) {

@@ -17,4 +17,7 @@ struct Printable {
 
 std::vector<Printable> Printables();
 
+// A work would sell, and has no stock for want of cash.
+bool IsPrintRunWaiting();
+
 }  // namespace oneroom::playtest

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/clock/buffs.h"
+#include "events/story.h"
 #include "playtest/bots/desk.h"
 #include "playtest/bots/habits.h"
 #include "services/travel/destinations.h"
@@ -11,9 +12,13 @@ namespace {
 constexpr std::array<std::string_view, 4> kTabs = {"BianChengToggle", "MeiShuToggle", "YinYueToggle",
                                                    "ZongHeToggle"};  // by KeChengType
 
+constexpr int kDaysToEarnBack = 60;
+
 bool CanEnrol(const Bot& bot, const KeChengData& course) {
-  return course.isDaDaoYaoQiu() && GameData::ChangJing.DayNum() <= bot.plan.last_enrolment_day &&
-         (course.JiaGe <= 0 || course.JiaGe <= bot.SpareCash());
+  const int today = GameData::ChangJing.DayNum();
+  const float capital = today >= bot.plan.first_trade_day ? bot.plan.capital : 0;
+  const float spare = std::min(bot.SpareCash(kDaysToEarnBack), bot.SpareCash(0) - capital);
+  return course.isDaDaoYaoQiu() && today <= bot.plan.last_enrolment_day && (course.JiaGe <= 0 || course.JiaGe <= spare);
 }
 
 }  // namespace
@@ -47,10 +52,11 @@ bool Practise(Bot& bot) {
 }
 
 bool Travel(Bot& bot) {
-  if (IsIll() || HasDeadline()) return false;
+  if (IsIll() || HasDeadline() || InStoryOf(RenWuType::BaiJvYi)) return false;  // he is too frail
   for (const int id : bot.plan.trips) {
     if (GameData::TongJi.LvYouQuGuoCiShuDic.value_or(id, 0) >= std::ranges::count(bot.plan.trips, id)) continue;
-    if (const Destination place(id); static_cast<float>(place.Price()) > bot.SpareCash() || place.day > DaysLeft())
+    if (const Destination place(id);
+        static_cast<float>(place.Price()) > bot.SpareCash(kDaysToEarnBack) || place.day > DaysLeft())
       continue;
     bot.Tap({"ChuMen", "LvYouButton"});
     bot.SwitchOn("LvYouToggle");

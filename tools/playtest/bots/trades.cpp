@@ -1,5 +1,6 @@
 #include "playtest/bots/desk.h"
 #include "playtest/bots/habits.h"
+#include "playtest/bots/printing.h"
 
 namespace oneroom::playtest {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kThickestArtBook = 2;
 bool MakeArtBooks(Bot& bot) {
   Desk desk(bot, kPainting);
   if (const auto book = InProgress(kPainting, HuiHuaWorkType::HuaJi)) return desk.WorkOn(*book);
-  if (kPainting.IsFull() || DaysLeft() < kDaysToMakeAndSell) return false;
+  if (kPainting.IsFull() || IsPrintRunWaiting() || DaysLeft() < kDaysToMakeAndSell) return false;
   const std::vector<int> themes = desk.BestPicks(kHuiHuaZhuTiId, kArtBookThemes, {});
   if (themes.empty()) return false;
   desk.Unlock(themes);
@@ -22,7 +23,7 @@ bool MakeArtBooks(Bot& bot) {
 bool MakeMusic(Bot& bot, YinYueWorkType kind, std::string_view form, std::size_t themes) {
   Desk desk(bot, kMusic);
   if (const auto work = InProgress(kMusic, kind)) return desk.WorkOn(*work);
-  if (kMusic.IsFull() || DaysLeft() < kDaysToMakeAndSell) return false;
+  if (kMusic.IsFull() || IsPrintRunWaiting() || DaysLeft() < kDaysToMakeAndSell) return false;
   const Combinations& combinations = GameConfig::ZongYinYueNengLiZuHeList;
   const std::vector<int> style = desk.BestPicks(kYinYueFengGeId, 1, combinations);
   if (style.empty()) return false;
@@ -37,7 +38,7 @@ bool MakeMusic(Bot& bot, YinYueWorkType kind, std::string_view form, std::size_t
 
 bool PlyTrade(Bot& bot) {
   if (GameData::ChangJing.DayNum() < bot.plan.first_trade_day) return false;
-  switch (bot.plan.trade) {
+  switch (GameData::ChangJing.DayNum() < bot.plan.albums_from_day ? bot.plan.trade : Trade::kAlbums) {
     case Trade::kNovels:
       return WriteNovels(bot);
     case Trade::kComics:

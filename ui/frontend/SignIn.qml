@@ -9,8 +9,10 @@ TitlePage {
     title: model.Title.text
 
     Card {
+        id: card
+
         width: parent.width
-        height: Theme.px(400)
+        height: Math.min(Theme.px(400), Math.ceil(log.height) + Theme.px(64))
 
         Item {
             anchors { fill: parent; margins: Theme.px(32) }
@@ -18,6 +20,8 @@ TitlePage {
 
             // The newest lines stay in sight.
             Label {
+                id: log
+
                 y: Math.min(0, parent.height - height)
                 width: parent.width
                 model: page.model.LogText
@@ -27,7 +31,7 @@ TitlePage {
     }
     Button {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.px(440)
+        y: card.height + Theme.px(40)
         width: Theme.px(480)
         model: page.model.DengLuButton
         kind: "primary"
@@ -35,7 +39,7 @@ TitlePage {
     }
     Button {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.px(440)
+        y: card.height + Theme.px(40)
         width: Theme.px(480)
         model: page.model.EnterGameButton
         kind: "primary"

@@ -31,13 +31,13 @@ RowCard {
     ColumnLayout {
         id: words
 
-        anchors { left: photo.right; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: Theme.gap }
-        spacing: Theme.px(4)
+        anchors { left: photo.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.padding }
+        spacing: Theme.gapSmall
 
         RowLayout {
             Label { Layout.fillWidth: true; model: cell.row.NameText; kind: "work" }
             Chip { model: cell.row.FenShu; icon: cell.locked ? "lock" : "medal"; marked: !cell.locked; textSize: 30 }
         }
-        Label { Layout.fillWidth: true; model: cell.row.MiaoShuText; kind: "caption"; wrap: true }
+        Label { Layout.fillWidth: true; model: cell.row.MiaoShuText; kind: "caption"; size: 28; wrap: true }
     }
 }

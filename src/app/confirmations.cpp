@@ -3,7 +3,7 @@
 #include "careers/programming/screens.h"
 #include "careers/writing/screens.h"
 #include "core/hooks.h"
-#include "events/illness.h"
+#include "events/hospital.h"
 #include "services/courses/course_screen.h"
 
 namespace oneroom::hooks {

@@ -20,8 +20,8 @@
 namespace oneroom {
 namespace {
 
-constexpr int kTakeoutIsHalfPrice = 410;  // in Game_Text
-constexpr int kGameContestOpens = 4014;   // in Game_HuoDong
+constexpr int kTakeoutIsHalfPrice = 410;  // Game_Text
+constexpr int kGameContestOpens = 4014;   // Game_HuoDong
 
 void RenewFood(int days) {
   WaiMaiManager::SuiJiWaiMai();

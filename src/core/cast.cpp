@@ -2,10 +2,15 @@
 
 #include <array>
 
+#include "core/records/contact_data.h"
+#include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 
 namespace oneroom {
 namespace {
+
+constexpr int kSystemName = 22001;  // Game_UI
+constexpr const char* kDefaultPortrait = "RenWu/default";
 
 struct Member {
   int name;  // a row of CharacterSelection_UI
@@ -28,6 +33,19 @@ constexpr std::array<Member, 6> kCast{{
 const std::string& NameOf(RenWuType character) { return CharacterSelectionUi(kCast[IndexOf(character)].name); }
 std::string FigureOf(RenWuType character) { return kCast[IndexOf(character)].figure; }
 std::string PortraitOf(RenWuType character) { return kCast[IndexOf(character)].portrait; }
+
+std::string ChatPortraitOf(RenWuType character) {
+  return IsMainCharacter(character) ? PortraitOf(character) + "_Fan" : kDefaultPortrait;
+}
+
+const std::string& ContactName(int contact_id) {
+  if (contact_id == contact::kSystem) return GameUi(kSystemName);
+  return LocalizationData::ShiJian_JueSe_Name_csv.GetDataByIdAndName(contact_id, "des");
+}
+
+std::string ContactPortrait(int contact_id) {
+  return contact_id == contact::kSystem ? kDefaultPortrait : ImagesData::RenWuImageDic[std::to_string(contact_id)];
+}
 
 // Mode_UI begins with the modes, in their order.
 const std::string& NameOf(GameModes mode) { return ModeUi(1 + static_cast<int>(mode)); }

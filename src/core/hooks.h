@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/que_ren_index.h"
+#include "core/panels/confirmation_index.h"
 
 // The calls that core makes into the layers above it. They are defined in app/.
 namespace oneroom::hooks {

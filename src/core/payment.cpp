@@ -11,17 +11,19 @@ constexpr int kNotEnoughCash = 101;  // Game_Text
 
 }  // namespace
 
+void ChangeCash(float change) { GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + change); }
+
 bool CanAfford(float price) { return GameData::ChangJing.Money() >= price; }
 
 void Pay(float price) {
-  if (price > 0) GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - price);
+  if (price > 0) ChangeCash(-price);
 }
 
 void ShowNotEnoughCash() { ShowNotice(GameText(kNotEnoughCash)); }
 
 void Earn(float amount) {
   if (amount <= 0) return;
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + amount);
+  ChangeCash(amount);
   GameData::TongJi.ZongShouRu += amount;
 }
 

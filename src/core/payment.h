@@ -2,6 +2,9 @@
 
 namespace oneroom {
 
+// Up or down. It is no income, but a fall counts as spending.
+void ChangeCash(float change);
+
 bool CanAfford(float price);
 void Pay(float price);
 void ShowNotEnoughCash();

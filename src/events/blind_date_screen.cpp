@@ -3,18 +3,19 @@
 #include <array>
 #include <string>
 
+#include "core/cast.h"
 #include "core/records/game_data.h"
-#include "core/sounds.h"
+#include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "events/chat_screen.h"
 #include "events/suitors.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kTitle = 315;
+// Rows of Game_UI.
 constexpr int kName = 9101;
 constexpr int kAge = 9102;
 constexpr int kHeight = 9103;
@@ -29,10 +30,10 @@ constexpr std::array ShouRuZu = {15000, 24000, 60000};  // incomes
 
 std::string Description(std::size_t suitor) {
   const std::array lines = {
-      GameUi(kName) + " " + ContactName(contact::kSuitors[suitor]),
-      GameUi(kAge) + " " + std::to_string(NianLinZu[suitor]),
+      Spaced(kName, ContactName(contact::kSuitors[suitor])),
+      Spaced(kAge, std::to_string(NianLinZu[suitor])),
       GameUi(kHeight) + " " + std::to_string(ShenGaoZu[suitor]) + GameUi(kCentimetres),
-      GameUi(kIncome) + " " + std::to_string(ShouRuZu[suitor]),
+      Spaced(kIncome, std::to_string(ShouRuZu[suitor])),
   };
   return Join(lines, "\n");
 }
@@ -40,7 +41,7 @@ std::string Description(std::size_t suitor) {
 }  // namespace
 
 XiangQinController::XiangQinController()
-    : Controller("XiangQinController"), XiangQinJieMian(this, "XiangQinJieMian", GameUi(kTitle)) {
+    : Controller("XiangQinController"), XiangQinJieMian(this, "XiangQinJieMian", GameUi(label::kBlindDate)) {
   for (const std::size_t suitor : {kLibrarian, kVet, kSwindler}) Candidates.Add(suitor);
 }
 
@@ -55,7 +56,7 @@ XiangQinController::Candidate::Candidate(std::size_t suitor)
 }
 
 void XiangQinController::Candidate::Befriend() {
-  PlaySound(kClickSound);
+  SettingController::PlayButtonSound();
   BefriendSuitor(suitor_);
   AnNiuUpdate();
   ShiJianController::GetInstance().ZhuangRuLianXiRen();

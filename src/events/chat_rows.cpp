@@ -4,48 +4,23 @@
 #include <cstddef>
 #include <string>
 
-#include "core/panels/prompt.h"
-#include "core/sounds.h"
+#include "core/cast.h"
+#include "core/payment.h"
+#include "core/settings/settings_screen.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "events/chat_screen.h"
 #include "events/replies.h"
 #include "events/story.h"
-#include "platform/sound.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kSystemName = 22001;
-constexpr int kNotEnoughCash = 101;
 constexpr std::size_t kLinesShown = 30;
-constexpr const char* kDefaultPortrait = "RenWu/default";
 
 constexpr std::array kTones = {"mine", "theirs", "narration", "photo"};  // by XinXiType
 
-std::string_view PlayerPortrait() {
-  switch (GameData::Player.ThisPlayerRenWuType) {
-    case RenWuType::ZhaiNan:
-      return "RenWu/ZhaiNanTou_Fan";
-    case RenWuType::ShenLv:
-      return "RenWu/ShenLvTou_Fan";
-    case RenWuType::BaiJvYi:
-      return "RenWu/BaiTou_Fan";
-    default:
-      return kDefaultPortrait;
-  }
-}
-
 }  // namespace
-
-const std::string& ContactName(int contact_id) {
-  if (contact_id == contact::kSystem) return GameUi(kSystemName);
-  return LocalizationData::ShiJian_JueSe_Name_csv.GetDataByIdAndName(contact_id, "des");
-}
-
-std::string ContactPortrait(int contact_id) {
-  return contact_id == contact::kSystem ? kDefaultPortrait : ImagesData::RenWuImageDic[std::to_string(contact_id)];
-}
 
 LianXiRenCellController::LianXiRenCellController(int contact_id)
     : Row(std::to_string(contact_id)),
@@ -66,7 +41,7 @@ ChatLine::ChatLine(int contact_id, const XiaoXiCellData& line) {
   const XinXiType type = line.XinXiTypeInThis;
   SetTone(kTones[IndexOf(type)]);
   if (type == XinXiType::WoFang) {
-    TouXiang.SetSprite(PlayerPortrait());
+    TouXiang.SetSprite(ChatPortraitOf(GameData::Player.ThisPlayerRenWuType));
   } else if (type != XinXiType::EWai) {
     TouXiang.SetSprite(ContactPortrait(contact_id));
   }
@@ -84,11 +59,11 @@ XuanXiangCellController::XuanXiangCellController(const XinXiXuanXiangData& reply
       Reply(this, "Reply", ReplyText(reply), [this] { DianJiButton(); }) {}
 
 void XuanXiangCellController::DianJiButton() {
-  PlaySound(kClickSound);
+  SettingController::PlayButtonSound();
   if (CanAfford(DataInThis)) {
     AnXiaXuanXiangHou(DataInThis, Reply.text());
   } else {
-    ShowNotice(GameText(kNotEnoughCash));
+    ShowNotEnoughCash();
   }
 }
 

@@ -10,9 +10,6 @@
 // The pieces of the chat screen.
 namespace oneroom {
 
-const std::string& ContactName(int contact_id);
-std::string ContactPortrait(int contact_id);
-
 // A contact's row. It is named by the contact's id.
 class LianXiRenCellController : public ui::Row {
  public:

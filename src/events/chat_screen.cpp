@@ -6,6 +6,7 @@
 
 #include "core/apartment/dock.h"
 #include "core/apartment/furniture.h"
+#include "core/cast.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
 #include "events/story.h"
@@ -15,6 +16,7 @@
 namespace oneroom {
 namespace {
 
+// Rows of Game_UI.
 constexpr int kSpecialEvents = 9001;
 constexpr int kContacts = 9002;
 constexpr int kReply = 9003;

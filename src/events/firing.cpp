@@ -1,9 +1,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/achievements/ending_ids.h"
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "events/chat_screen.h"
 #include "events/replies.h"
 #include "events/story.h"
@@ -32,8 +35,8 @@ constexpr int kAllowance = 3000200;
 constexpr int kInheritance = 100000;
 constexpr int kDaysToDouble = 60;      // so the swindler says
 constexpr int kSwindlersShare = 3000;  // likewise
-constexpr int kSelfReliantEnding = 92001;
 
+// Rows of Game_Text.
 constexpr int kCashReceived = 424;
 constexpr int kCashSpent = 425;
 
@@ -59,15 +62,13 @@ std::string LineText(int line) {
     case kCustomsFee:
       return Fill(text, {{"[xj]", std::abs(CashChangeOf(2402901))}});
     case kMovingOut:
-      return Fill(text, {{"[n]", NameIn(LocalizationData::End_All_csv, kSelfReliantEnding)}});
+      return Fill(text, {{"[n]", NameIn(LocalizationData::End_All_csv, ending::kSelfReliant)}});
     case kAllowance:
       return Fill(text, {{"[xj]", CashChangeOf(3000201)}});
     default:
-      return Fill(text, {{"[hc]", "\n"}});
+      return WithLineBreaks(text);
   }
 }
-
-void AddCash(int change) { GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + static_cast<float>(change)); }
 
 void OpenDating(std::size_t suitor) {
   GameData::ShiJian.ZongYueHuiCiShu[suitor] = 0;
@@ -75,7 +76,7 @@ void OpenDating(std::size_t suitor) {
 }
 
 void ApplyLine(int line) {
-  if (line == kBankBook) AddCash(kInheritance);
+  if (line == kBankBook) ChangeCash(kInheritance);
   if (line == kLibrarianAsksHerOut) OpenDating(kLibrarian);
   if (line == kVetAsksHerOut) OpenDating(kVet);
 }
@@ -107,7 +108,7 @@ void ShiJianData::ShiJianYinZiFaDong(int event_id, int effect_id) {
   const int cash = CashChangeOf(effect_id);
   if (cash == 0) return;
   PostToFeed(Fill(GameText(cash > 0 ? kCashReceived : kCashSpent), {{"*", std::abs(cash)}}));
-  AddCash(cash);
+  ChangeCash(static_cast<float>(cash));
 }
 
 }  // namespace oneroom

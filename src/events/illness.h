@@ -1,16 +1,8 @@
 #pragma once
 
-#include "core/records/enums.h"
-
 namespace oneroom {
 
 // BaiJvYi's monthly attack, if today is its day: a major illness, then a terminal one, then death.
 void FaBing();
-
-// The hospital offers to treat the mildest illness that the character has.
-void QuYiYuan();
-
-// The offer was accepted: pays for that treatment and starts it.
-void KanBing(BuffType illness);
 
 }  // namespace oneroom

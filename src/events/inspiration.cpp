@@ -12,6 +12,7 @@
 namespace oneroom {
 namespace {
 
+// Rows of Game_UI.
 constexpr int kGainedToday = 10002;
 constexpr int kTooLittle = 10004;
 

@@ -16,6 +16,7 @@
 namespace oneroom {
 namespace {
 
+// Rows of Game_Text.
 constexpr int kVisitedToday = 125;
 constexpr int kNotVisitingHours = 126;
 constexpr int kDatedThisWeek = 137;

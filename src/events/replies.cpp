@@ -5,6 +5,7 @@
 
 #include "core/feed/feed.h"
 #include "core/music/music_player.h"
+#include "core/payment.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
@@ -32,6 +33,8 @@ constexpr int kTakeAllowance = 3000201;
 constexpr int kPartEstranged = 3200201, kPartGently = 3300301, kReunite = 3400201;
 
 constexpr float kChanceFromGoodCheer = 0.005f;
+
+// Rows of Game_Text.
 constexpr int kSheIsBack = 461, kSheIsGone = 462;
 
 // The suitors do not answer at night.
@@ -49,7 +52,7 @@ int PriceOf(const XinXiXuanXiangData& reply) {
 }
 
 void BuyMedicine(int price, float gain) {
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() - static_cast<float>(price));
+  Pay(static_cast<float>(price));
   RaiseSurgeryChance(gain);
 }
 
@@ -145,7 +148,7 @@ std::string ReplyText(const XinXiXuanXiangData& reply) {
 
 bool CanAfford(const XinXiXuanXiangData& reply) {
   const int price = PriceOf(reply);
-  return price <= 0 || GameData::ChangJing.Money() >= static_cast<float>(price);
+  return price <= 0 || CanAfford(static_cast<float>(price));
 }
 
 void AnXiaXuanXiangHou(const XinXiXuanXiangData& reply, const std::string& text) {

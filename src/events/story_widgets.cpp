@@ -5,21 +5,22 @@
 #include <string>
 
 #include "core/apartment/furniture.h"
-#include "core/sounds.h"
+#include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tooltips/tips.h"
-#include "events/illness.h"
+#include "core/wording.h"
+#include "events/hospital.h"
 #include "events/outings.h"
 #include "events/story.h"
 #include "events/stress.h"
 #include "events/suitors.h"
 #include "platform/numbers.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
+// Rows of Game_UI.
 constexpr int kSurgeryChance = 9004;
 constexpr int kSurgeryDate = 9005;
 constexpr int kStress = 9006;
@@ -45,7 +46,7 @@ bool MayDate(std::size_t suitor) {
 
 ui::Handler WithClick(void (*act)()) {
   return [act] {
-    PlaySound(kClickSound);
+    SettingController::PlayButtonSound();
     act();
   };
 }
@@ -87,7 +88,7 @@ void StoryWidgets::GengXinKanWangXianShi() {
 
 void StoryWidgets::ShouShuChengGongLvGengXin() {
   const float chance = std::min(story.ShouShuChengGongLv, 1.0f);
-  ShouShuChengGongLvText.SetText(GameUi(kSurgeryChance) + " " + Percent(chance, 1));
+  ShouShuChengGongLvText.SetText(Spaced(kSurgeryChance, Percent(chance, 1)));
   ChengGongLvTiao.SetFill(chance);
 }
 
@@ -123,7 +124,7 @@ void StoryWidgets::GengXinFuJiaModeXianShi() {
     const std::string rule = Fill(GameUi(kInspirationRule), {{"[n1]", ShiJianData::LingGanMin},
                                                              {"[n2]", ShiJianData::LingGanMax},
                                                              {"[n3]", ShiJianData::MeiRiLvYouLingGanZengJia}});
-    ShowNote("Icon/inspiration", GameUi(kInspiration) + std::to_string(story.LingGan) + "\n" + rule);
+    ShowNote("Icon/inspiration", Labelled(kInspiration, story.LingGan) + "\n" + rule);
   } else if (InFuJiaAs(RenWuType::ShiYi)) {
     ShowNote("Icon/memory", Fill(GameUi(kMemoryRule), {{"[n1]", ShiJianData::KeChengHuiTuiTime},
                                                        {"[n2]", Percent(ShiJianData::ShiYiBaiFenBi, 0)}}));

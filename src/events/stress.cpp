@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/clock/buffs.h"
 #include "core/game_over/game_over.h"
 #include "core/tables/localization_data.h"
 #include "events/story.h"
@@ -17,6 +18,7 @@ using Story = ShiJianData;
 
 constexpr float kMostStress = 101;
 
+// Rows of Game_UI.
 constexpr int kHeading = 9008;
 constexpr int kMuchCash = 9009;
 constexpr int kSomeCash = 9010;
@@ -56,10 +58,9 @@ void YaLiDayBianHua() {
     AddStress(Story::MoneyZhongYaLiBianHua);
   }
 
-  const PlayerData& player = GameData::Player;
-  if (player.HasBuff(BuffType::XiaoBing)) {
+  if (GameData::Player.HasBuff(BuffType::XiaoBing)) {
     AddStress(Story::XiaoBingYaLiBianHua);
-  } else if (player.HasBuff(BuffType::DaBing) || player.HasBuff(BuffType::BingRuGaoHuang)) {
+  } else if (IsSeriouslyIll()) {
     AddStress(Story::DaBingYaLiBianHua);
   }
 }

@@ -4,8 +4,8 @@
 
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "events/story.h"
-#include "platform/numbers.h"
 
 namespace oneroom {
 namespace {
@@ -22,8 +22,6 @@ constexpr int kTravelDays = 808;
 constexpr int kIncomeNote = 809;
 constexpr int kTitle = 24021;
 
-std::string Count(int label, int count) { return GameUi(label) + std::to_string(count); }
-
 }  // namespace
 
 TongJiController::TongJiController()
@@ -34,15 +32,15 @@ TongJiController::TongJiController()
 
 void TongJiController::DaKaiJieMian_Qian() {
   const TongJiData& statistics = GameData::TongJi;
-  ZongShouRuText.SetText(GameUi(kIncome) + Fixed(statistics.ZongShouRu, 2));
+  ZongShouRuText.SetText(GameUi(kIncome) + AmountText(statistics.ZongShouRu));
   ZongShouRuShuoMingText.SetText(GameUi(kIncomeNote));
-  ZongZhiChuText.SetText(GameUi(kSpending) + Fixed(statistics.ZongZhiChu, 2));
-  ZhengCanCiShuText.SetText(Count(kMeals, statistics.ZhengCanCiShu));
-  KeLeCiShuText.SetText(Count(kColas, statistics.KeLeCiShu));
-  WanYouXiZongShiJianText.SetText(Count(kGamingHours, statistics.WanYouXiTime));
-  YunDongZongShiJianText.SetText(Count(kExerciseHours, statistics.YunDongTime));
-  XiangFuMuYaoQianCiShuText.SetText(Count(kAskedParents, statistics.YaoQianCiShu));
-  WaiChuLvXingZongShiJianText.SetText(Count(kTravelDays, statistics.LvYouZongDays()));
+  ZongZhiChuText.SetText(GameUi(kSpending) + AmountText(statistics.ZongZhiChu));
+  ZhengCanCiShuText.SetText(Labelled(kMeals, statistics.ZhengCanCiShu));
+  KeLeCiShuText.SetText(Labelled(kColas, statistics.KeLeCiShu));
+  WanYouXiZongShiJianText.SetText(Labelled(kGamingHours, statistics.WanYouXiTime));
+  YunDongZongShiJianText.SetText(Labelled(kExerciseHours, statistics.YunDongTime));
+  XiangFuMuYaoQianCiShuText.SetText(Labelled(kAskedParents, statistics.YaoQianCiShu));
+  WaiChuLvXingZongShiJianText.SetText(Labelled(kTravelDays, statistics.LvYouZongDays()));
 }
 
 }  // namespace oneroom

@@ -4,21 +4,15 @@
 
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
-#include "platform/numbers.h"
-#include "platform/text.h"
+#include "core/wording.h"
 
 namespace oneroom {
-namespace {
-
-constexpr int kCashLabel = 5;  // Game_UI
-
-}  // namespace
 
 ShopPanel::ShopPanel(ui::Element* parent, std::string name, std::string_view title, std::string_view note)
     : Panel(parent, std::move(name), title),
-      MiaoShuText(this, "MiaoShuText", Fill(note, {{"[hc]", "\n"}})),
-      XianJinLabel(this, "XianJinLabel", GameUi(kCashLabel)) {}
+      MiaoShuText(this, "MiaoShuText", WithLineBreaks(note)),
+      XianJinLabel(this, "XianJinLabel", GameUi(label::kCash)) {}
 
-void ShopPanel::XianJinGengXin() { XianJinText.SetText(Fixed(GameData::ChangJing.Money(), 2)); }
+void ShopPanel::XianJinGengXin() { XianJinText.SetText(CashText()); }
 
 }  // namespace oneroom

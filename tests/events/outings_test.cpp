@@ -1,7 +1,7 @@
 #include "events/outings.h"
 
 #include "core/clock/buffs.h"
-#include "events/illness.h"
+#include "events/hospital.h"
 #include "events/story_fixture.h"
 #include "events/story_widgets.h"
 #include "events/suitors.h"

@@ -9,13 +9,14 @@
 #include "core/records/effect_texts.h"
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"
+#include "core/wording.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kLocked = 3012;
 constexpr int kTaughtByCourse = 3013;
 constexpr int kNeeds = 3014;
@@ -23,7 +24,7 @@ constexpr int kUnlocked = 3015;
 constexpr int kCostOfEach = 6001;
 constexpr int kHowUnlockingWorks = 21030;
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kTooFewPoints = 106;
 constexpr int kConfirmUnlock = 202;
 
@@ -42,8 +43,7 @@ AbilityScreen::Points::Points(Attribute attribute) : attribute(attribute), Icon(
 void AbilityScreen::Points::XianShiXinXi() {
   const int tied_up = GameData::Player.NengLiZhanYongNum(attribute);
   const int total = GameData::Player.Total(attribute);
-  NumText.SetText(NameOf(attribute) +
-                  Spaced(career_label::kColon, std::to_string(tied_up) + "/" + std::to_string(total)));
+  NumText.SetText(NameOf(attribute) + Spaced(label::kColon, std::to_string(tied_up) + "/" + std::to_string(total)));
   Bar.SetFill(std::min(static_cast<float>(tied_up) / static_cast<float>(std::max(total, 1)), 1.0f));
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "careers/frame/career.h"
+#include "core/panels/confirmation_index.h"
 #include "core/panels/panel.h"
-#include "core/panels/que_ren_index.h"
 #include "platform/controller.h"
 #include "platform/ui/list.h"
 

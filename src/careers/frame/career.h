@@ -14,13 +14,15 @@
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
 
+inline constexpr std::size_t kTrendCount = 4;
+
 // The four careers are one design. This is the data in which they differ.
 namespace oneroom {
 
 struct Career {
   const std::string& AbilityName(int id) const { return NameIn(names, id); }
   bool HasUnlocked(int id) const { return Contains(unlocked, id); }
-  void DrawTrends(std::span<const int> candidates) const;
+  void DrawTrends(std::span<const int> candidates) const { trends = DrawSeveral(candidates, kTrendCount); }
 
   Attribute attribute;    // what its work trains
   PlayerZhuangTai state;  // while at work
@@ -108,8 +110,6 @@ inline constexpr CareerOf<BianChengWorkData> kProgramming{
     GameData::Player.BianChengChuangZuoLiShiList,
     &BianChengWorkData::ZuiHouWanChengBianCheng,
     &BianChengWorkData::ZuiHouWanChengChuangYi};
-
-inline constexpr std::size_t kTrendCount = 4;
 
 // An ability's id tells its kind. Styles and game types tie up the career's own attribute, themes, subjects and game
 // elements tie up creativity, and the techniques between them are taught by courses.

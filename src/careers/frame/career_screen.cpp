@@ -6,12 +6,13 @@
 #include "core/cast.h"
 #include "core/records/effect_texts.h"
 #include "core/settings/settings_screen.h"
+#include "core/wording.h"
 #include "events/inspiration.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kWorkCount = 3016;
 constexpr int kPractise = 3017;
 constexpr int kWorksTab = 3020;
@@ -58,7 +59,7 @@ CareerScreen::CareerScreen(const std::string& name, int title, const Career& car
       ChuBanContent(&ChuBanFenYe, "ChuBanContent", kNothingToPublish) {
   LiuXing.Add(GameUi(kTrends));
   TouXiang.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType));
-  ZiYouLianXiTimeText.SetText(Hours(DanCiZiYouLianXiTime));
+  ZiYouLianXiTimeText.SetText(HoursText(DanCiZiYouLianXiTime));
   ZiYouLianXiMiaoShuText.SetText(
       Lines({GainLine(career.attribute, kSkillGain), GainLine(Attribute::ChuangYi, ZiYouLianXiTGChuangYi)}));
   ChuangZuoFenYe.Offer(kCreationTab, [this] {

@@ -7,8 +7,8 @@
 
 #include "careers/frame/career.h"
 #include "careers/frame/creation_form.h"
-#include "careers/frame/publication.h"
-#include "careers/frame/work_card.h"
+#include "careers/frame/warehouse_box.h"
+#include "careers/frame/work_list.h"
 #include "core/panels/panel.h"
 #include "core/panels/tabs.h"
 #include "platform/controller.h"

@@ -8,7 +8,7 @@
 namespace oneroom {
 namespace {
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kWithdrawn = 414;
 constexpr int kSubmitted = 415;
 

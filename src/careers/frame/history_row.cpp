@@ -4,12 +4,13 @@
 
 #include "careers/frame/labels.h"
 #include "core/tooltips/tips.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kState = 4017;
 constexpr int kOngoing = 4018;
 constexpr int kFinished = 4019;

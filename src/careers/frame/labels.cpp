@@ -4,15 +4,14 @@
 #include "core/records/apartment_data.h"
 #include "core/records/effect_texts.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
-constexpr int kHours = 1004;
-constexpr int kDays = 2002;
+// Rows of Game_UI.
 constexpr int kWorkload = 3003;
 constexpr int kDeadline = 3004;
 constexpr int kPay = 3005;
@@ -22,23 +21,17 @@ constexpr int kGain = 3026;
 constexpr int kCharging = 4015;
 constexpr int kEnteredIn = 4028;
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kConfirmBreach = 203;
 constexpr int kConfirmRuin = 204;
 
 }  // namespace
 
-std::string Labelled(int label, int value) { return GameUi(label) + std::to_string(value); }
-
-std::string Spaced(int label, const std::string& value) { return GameUi(label) + " " + value; }
-
 std::string Lines(std::initializer_list<std::string> lines) { return Join(lines, "\n"); }
 
-std::string Hours(int hours) { return std::to_string(hours) + GameUi(kHours); }
+std::string Workload(int hours) { return GameUi(kWorkload) + HoursText(hours); }
 
-std::string Workload(int hours) { return GameUi(kWorkload) + Hours(hours); }
-
-std::string HoursLeft(const WorkData& work) { return GameUi(kLeft) + Hours(work.ShengYuGongZuoTime()); }
+std::string HoursLeft(const WorkData& work) { return GameUi(kLeft) + HoursText(work.ShengYuGongZuoTime()); }
 
 std::string Dated(int label, int day) { return Lines({GameUi(label), ChangJingData::GetTimeString(day)}); }
 
@@ -48,7 +41,7 @@ std::string Charging(const Serial& serial) {
   return Spaced(kCharging, GameUi(serial.isFuFei ? career_label::kPaid : career_label::kFree));
 }
 
-std::string Deadline(const CommissionWork& work) { return Labelled(kDeadline, work.JiaoGaoTime) + GameUi(kDays); }
+std::string Deadline(const CommissionWork& work) { return GameUi(kDeadline) + DaysText(work.JiaoGaoTime); }
 
 std::string PayAndPenalty(const CommissionWork& work) {
   return GameUi(kPay) + GainText(Shortest(work.Money())) + " " + Fill(GameUi(kPenalty), {{"*", work.WeiYueBeiShu}});

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/records/work_data.h"
+#include "core/wording.h"
 
 // The words and lines that the careers' screens have in common.
 namespace oneroom {
 
 // Rows of Game_UI.
 namespace career_label {
-inline constexpr int kColon = 3011;
 inline constexpr int kUnlockAbilities = 3008;
 inline constexpr int kSubjects = 3021;
 inline constexpr int kPaintingThemes = 3024;
@@ -56,12 +56,7 @@ inline constexpr int kConfirmDiscard = 209;
 inline constexpr const char* kGap = "    ";
 inline constexpr const char* kWideGap = "      ";
 
-// A text of Game_UI with a value behind it: directly, or after a space.
-std::string Labelled(int label, int value);
-std::string Spaced(int label, const std::string& value);
-
 std::string Lines(std::initializer_list<std::string> lines);
-std::string Hours(int hours);
 std::string Workload(int hours);
 std::string HoursLeft(const WorkData& work);
 std::string Dated(int label, int day);  // on two lines

@@ -12,7 +12,7 @@
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kAttributesRequired = 3001;
 constexpr int kAbilitiesRequired = 3002;
 

@@ -1,10 +1,9 @@
-// What the warehouse costs each week and what its stock earns each day.
+// What the warehouse's stock earns each day.
 
 #include <algorithm>
 
 #include "careers/frame/career.h"
 #include "careers/frame/earnings.h"
-#include "careers/pages.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
 #include "platform/numbers.h"
@@ -14,9 +13,7 @@
 namespace oneroom {
 namespace {
 
-// Game_Text
-constexpr int kRentPaid = 431;
-constexpr int kWarehouseLost = 432;
+// Rows of Game_Text.
 constexpr int kNovelsSold = 433;
 constexpr int kComicsSold = 434;
 constexpr int kArtBooksSold = 441;
@@ -87,20 +84,6 @@ void PlayerData::XiaoShouChuBanWu() {
   Sell(HuiHuaChuangZuoLiShiList, HuiHuaWorkType::ManHuaLianZai, ForComic, kComicsSold, 1);
   Sell(HuiHuaChuangZuoLiShiList, HuiHuaWorkType::HuaJi, ForArtBook, kArtBooksSold, 1);
   Sell(YinYueChuangZuoLiShiList, YinYueWorkType::YinYueZhuanJi, ForAlbum, kAlbumsSold, 0);
-}
-
-void PlayerData::ShouQuChuBanCangKuZuJin() {
-  const int rent = GetChuBanCangKuZuJin(ChuBanCangKuLevel);
-  if (rent == 0) return;
-  if (CanAfford(static_cast<float>(rent))) {
-    Pay(static_cast<float>(rent));
-    PostToFeed(Fill(GameText(kRentPaid), {{"[m]", rent}}));
-  } else {
-    ChuBanCangKuLevel = 0;
-    QingKongAllKuCun();
-    PostToFeed(GameText(kWarehouseLost));
-    RefreshCareerPages();
-  }
 }
 
 }  // namespace oneroom

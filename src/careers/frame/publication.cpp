@@ -5,19 +5,19 @@
 
 #include "careers/frame/earnings.h"
 #include "careers/frame/labels.h"
+#include "careers/frame/warehouse.h"
 #include "careers/pages.h"
 #include "core/panels/prompt.h"
 #include "core/payment.h"
 #include "core/settings/settings_screen.h"
-#include "core/tooltips/tips.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
-constexpr int kWarehouse = 4038;
+// Rows of Game_UI.
 constexpr int kPrint = 4039;
 constexpr int kDestroy = 4040;
 constexpr int kCostOfCopy = 4041;
@@ -25,19 +25,11 @@ constexpr int kPriceOfCopy = 4042;
 constexpr int kStock = 4043;
 constexpr int kUnpublished = 4045;
 constexpr int kPublishedOn = 4046;
-constexpr int kUpgrade = 21020;
-constexpr int kDowngrade = 21021;
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kRunDoesNotFit = 122;
-constexpr int kStockDoesNotFit = 123;
-constexpr int kUpgradeTip = 1010;
-constexpr int kDowngradeTip = 1011;
-constexpr int kWarehouseTip = 1012;
 
 constexpr int kRun = PlayerData::DanCiYinShuaXiaoHuiNum;
-
-int RoomLeft(int level) { return PlayerData::GetChuBanCangKuRongLiang(level) - GameData::Player.GetZongKuCun(); }
 
 WorkLook WithoutPicks(WorkLook look) {
   look.picks.clear();
@@ -94,48 +86,6 @@ void PublicationRow::DianJiXiaoHui() {
   SettingController::PlayButtonSound();
   DataInThis->KuCunNum = std::max(DataInThis->KuCunNum - kRun, 0);
   RefreshCareerPages();
-}
-
-WarehouseBox::WarehouseBox(ui::Element* page)
-    : Group(page, "CangKu"),
-      CangKuShengJiButton(this, "CangKuShengJiButton", GameUi(kUpgrade), [this] { ShengJiCangKu(); }),
-      CangKuJiangJiButton(this, "CangKuJiangJiButton", GameUi(kDowngrade), [this] { JiangJiCangKu(); }) {
-  SetTip(CangKuText, kWarehouseTip);
-  SetTip(CangKuShengJiButton, kUpgradeTip);
-  SetTip(CangKuJiangJiButton, kDowngradeTip);
-}
-
-void WarehouseBox::CangKuMiaoShuUpdate() {
-  const int level = GameData::Player.ChuBanCangKuLevel;
-  CangKuText.SetText(Fill(GameUi(kWarehouse), {{"[hc]", "\n"},
-                                               {"[level]", level},
-                                               {"[n1]", GameData::Player.GetZongKuCun()},
-                                               {"[n2]", PlayerData::GetChuBanCangKuRongLiang(level)},
-                                               {"[m]", PlayerData::GetChuBanCangKuZuJin(level)}}));
-  CangKuShengJiButton.SetShown(level < PlayerData::ChuBanCangKuMaxLevel);
-  CangKuJiangJiButton.SetShown(level > 0);
-}
-
-void WarehouseBox::ShengJiCangKu() {
-  SettingController::PlayButtonSound();
-  const int level = GameData::Player.ChuBanCangKuLevel + 1;
-  const auto rent = static_cast<float>(PlayerData::GetChuBanCangKuZuJin(level));
-  if (!CanAfford(rent)) return ShowNotEnoughCash();
-  Pay(rent);
-  SetLevel(level);
-}
-
-void WarehouseBox::JiangJiCangKu() {
-  SettingController::PlayButtonSound();
-  const int level = GameData::Player.ChuBanCangKuLevel - 1;
-  if (RoomLeft(level) < 0) return ShowNotice(GameText(kStockDoesNotFit));
-  SetLevel(level);
-}
-
-void WarehouseBox::SetLevel(int level) {
-  GameData::Player.ChuBanCangKuLevel = level;
-  CangKuMiaoShuUpdate();
-  TipsController::GetInstance().Exit();  // it spoke of the level that has now been reached
 }
 
 std::string PublicationTerms(int label, int chapters_needed) {

@@ -37,23 +37,6 @@ class PublicationRow : public WorkCard {
   ui::Button XiaoHuiButton;
 };
 
-// The one warehouse (CangKu) of all careers, as it heads each publication tab.
-class WarehouseBox : public ui::Group {
- public:
-  explicit WarehouseBox(ui::Element* page);
-
-  void CangKuMiaoShuUpdate();
-
- private:
-  void ShengJiCangKu();  // one level up
-  void JiangJiCangKu();  // and down
-  void SetLevel(int level);
-
-  ui::Text CangKuText{this, "CangKuText"};
-  ui::Button CangKuShengJiButton;
-  ui::Button CangKuJiangJiButton;
-};
-
 // The head of a publication tab: a row of Game_UI with the fee, the size of a run and the chapters needed.
 std::string PublicationTerms(int label, int chapters_needed = 0);
 

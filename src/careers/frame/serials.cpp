@@ -6,6 +6,7 @@
 #include "core/apartment/status_display.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -96,7 +97,7 @@ void Serials<Work>::GatherReaders() const {
   GainPopularity(static_cast<float>(readers) / PlayerData::YueDuLiangZhuanRenQiChangLiang);
   if (income <= 0) return;
   Earn(income);
-  PostToFeed(Fill(GameText(income_line), {{"*", Fixed(income, 2)}}));
+  PostToFeed(Fill(GameText(income_line), {{"*", AmountText(income)}}));
 }
 
 template struct Serials<XieZuoWorkData>;

@@ -6,12 +6,13 @@
 #include "careers/frame/labels.h"
 #include "core/settings/settings_screen.h"
 #include "core/tooltips/tips.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kWork = 3018;
 constexpr int kFinish = 4012;
 constexpr int kCurrentChapter = 4014;
@@ -38,7 +39,7 @@ WorkRow::WorkRow(std::shared_ptr<const WorkData> work, const WorkLook& look)
 void WorkRow::XianShiXinXi() {
   JinDuText.SetText(Percent(work()->JinDu(), 1));
   JinDuTiao.SetFill(work()->JinDu());
-  DanCiWorkTimeText.SetText(Hours(work()->DanCiGongZuoTime()));
+  DanCiWorkTimeText.SetText(HoursText(work()->DanCiGongZuoTime()));
   GongZuoButton.SetShown(!work()->IsDone());
   Describe();
 }

@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "careers/frame/work_card.h"
+#include "core/panels/confirmation_index.h"
 
 namespace oneroom {
 
@@ -38,6 +40,21 @@ class WorkRow : public WorkCard {
   ui::Text DanCiWorkTimeText{this, "DanCiWorkTimeText"};
   ui::Text JinDuText{this, "JinDuText"};
   ui::Image JinDuTiao{this, "JinDuTiao"};
+};
+
+// The row of one career's work. It hands the work to that career's screen.
+template <class Work, class Screen>
+class WorkRowOf : public WorkRow {
+ protected:
+  WorkRowOf(const std::shared_ptr<Work>& work, const WorkLook& look) : WorkRow(work, look), DataInThis(work) {}
+
+  void DianJiGongZuo() override { Screen::GetInstance().GongZuo(DataInThis); }
+  void Ask(std::string_view question, QueRenIndex index) const {
+    Screen::GetInstance().Ask(DataInThis, question, index);
+  }
+  void CancelNow() const { Screen::GetInstance().CancelNow(DataInThis); }
+
+  std::shared_ptr<Work> DataInThis;
 };
 
 }  // namespace oneroom

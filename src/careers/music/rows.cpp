@@ -4,8 +4,8 @@
 
 #include "careers/frame/contest_entries.h"
 #include "careers/frame/labels.h"
-#include "careers/music/screens.h"
 #include "core/tables/images_data.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using enum YinYueWorkType;
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kCostOfAlbum = 5011;
 constexpr int kPriceOfAlbum = 5012;
 constexpr int kPress = 5013;
@@ -51,7 +51,7 @@ Edition AlbumEdition() {
 std::string TrackPrice(int price) { return Fill(GameUi(career_label::kTrackPrice), {{"[m]", price}}); }
 
 YinYueWorkCellController::YinYueWorkCellController(const std::shared_ptr<YinYueWorkData>& work)
-    : WorkRow(work, LookOf(*work)), DataInThis(work) {}
+    : WorkRowOf(work, LookOf(*work)) {}
 
 void YinYueWorkCellController::Describe() {
   const YinYueWorkData& work = *DataInThis;
@@ -69,19 +69,16 @@ void YinYueWorkCellController::Describe() {
   }
 }
 
-void YinYueWorkCellController::DianJiGongZuo() { YinYueController::GetInstance().GongZuo(DataInThis); }
-
 void YinYueWorkCellController::DianJiChaButton() {
-  YinYueController& screen = YinYueController::GetInstance();
   switch (DataInThis->WorkType) {
     case JieGao:
-      return screen.Ask(DataInThis, BreachQuestion(*DataInThis), QueRenIndex::QuXiaoYinYueJieGaoWork);
+      return Ask(BreachQuestion(*DataInThis), QueRenIndex::QuXiaoYinYueJieGaoWork);
     case GuanTouYinYue:
-      return screen.Ask(DataInThis, GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueGuanTouWork);
+      return Ask(GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueGuanTouWork);
     case YinYueZhuanJi:
-      return screen.Ask(DataInThis, GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueZhuanJiWork);
+      return Ask(GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueZhuanJiWork);
     default:
-      return screen.CancelNow(DataInThis);
+      return CancelNow();
   }
 }
 

@@ -7,21 +7,19 @@
 #include "careers/frame/offer_row.h"
 #include "careers/frame/publication.h"
 #include "careers/frame/work_row.h"
+#include "careers/music/screens.h"
 
 namespace oneroom {
 
 std::string TrackPrice(int price);
 
-class YinYueWorkCellController : public WorkRow {
+class YinYueWorkCellController : public WorkRowOf<YinYueWorkData, YinYueController> {
  public:
   explicit YinYueWorkCellController(const std::shared_ptr<YinYueWorkData>& work);
 
  private:
   void Describe() override;
-  void DianJiGongZuo() override;
   void DianJiChaButton() override;
-
-  std::shared_ptr<YinYueWorkData> DataInThis;
 };
 
 class YinYueLiShiCellController : public HistoryRow {

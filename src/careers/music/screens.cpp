@@ -9,7 +9,7 @@
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kTrackNote = 5006;
 constexpr int kAlbumNote = 5010;
 constexpr int kPublicationTerms = 5014;

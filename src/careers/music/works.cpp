@@ -11,7 +11,7 @@
 namespace oneroom {
 namespace {
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kTrackDone = 451;
 constexpr int kAlbumDone = 458;
 

@@ -4,8 +4,9 @@
 #include "careers/frame/labels.h"
 #include "careers/frame/serials.h"
 #include "careers/pages.h"
-#include "careers/painting/screens.h"
 #include "core/tables/images_data.h"
+#include "core/tooltips/tips.h"
+#include "core/wording.h"
 
 namespace oneroom {
 namespace {
@@ -14,9 +15,8 @@ using enum HuiHuaWorkType;
 
 constexpr int kGameArt = 6023;  // Game_UI
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kScriptComesFirst = 1005;
-constexpr int kFinishTip = 1006;
 
 WorkLook LookOf(const HuiHuaWorkData& work) {
   const WorkLook::Picks themes{career_label::kPaintingThemes, &kPainting, work.HuiHuaZhuTiList};
@@ -37,7 +37,7 @@ WorkLook LookOf(const HuiHuaWorkData& work) {
 }
 
 std::string PageCount(const HuiHuaWorkData& book) {
-  return GameUi(career_label::kPages) + Labelled(career_label::kColon, book.ZhangJieNum());
+  return GameUi(career_label::kPages) + Labelled(label::kColon, book.ZhangJieNum());
 }
 
 Edition EditionOf(const HuiHuaWorkData& work) {
@@ -49,7 +49,7 @@ Edition EditionOf(const HuiHuaWorkData& work) {
 }  // namespace
 
 HuiHuaWorkCellController::HuiHuaWorkCellController(const std::shared_ptr<HuiHuaWorkData>& work)
-    : WorkRow(work, LookOf(*work)), DataInThis(work) {
+    : WorkRowOf(work, LookOf(*work)) {
   FaBuButton.on_click = [this] { DianJiFaBuButton(); };
   WanJieButton.on_click = [this] { DianJiWanJieButton(); };
 }
@@ -62,7 +62,7 @@ void HuiHuaWorkCellController::Describe() {
     case ManHuaLianZai:
       DescribeSerial(work, work.JiaoBenZhangJieNum);
       WaitFor(work.isHuiHuaStart(), kScriptComesFirst);
-      return OfferChapter(kComics.CanFinish(work), kFinishTip);
+      return OfferChapter(kComics.CanFinish(work), tip::kFinishComic);
     case ChaHuaBiSai:
       return DescribeContestEntry(kIllustrationEntries.name_row);
     case HuaJi:
@@ -72,20 +72,16 @@ void HuiHuaWorkCellController::Describe() {
   }
 }
 
-void HuiHuaWorkCellController::DianJiGongZuo() { HuiHuaController::GetInstance().GongZuo(DataInThis); }
-
 void HuiHuaWorkCellController::DianJiChaButton() {
-  HuiHuaController& screen = HuiHuaController::GetInstance();
   switch (DataInThis->WorkType) {
     case JieGao:
-      return screen.Ask(DataInThis, BreachQuestion(*DataInThis), QueRenIndex::QuXiaoHuiHuaJieGaoWork);
+      return Ask(BreachQuestion(*DataInThis), QueRenIndex::QuXiaoHuiHuaJieGaoWork);
     case ManHuaLianZai:
-      return screen.Ask(DataInThis, GameText(career_notice::kConfirmAbandon),
-                        QueRenIndex::QuXiaoHuiHuaChuangZuoManHuaLianZaiWork);
+      return Ask(GameText(career_notice::kConfirmAbandon), QueRenIndex::QuXiaoHuiHuaChuangZuoManHuaLianZaiWork);
     case HuaJi:
-      return screen.Ask(DataInThis, GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoHuaJiWork);
+      return Ask(GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoHuaJiWork);
     default:
-      return screen.CancelNow(DataInThis);
+      return CancelNow();
   }
 }
 
@@ -95,8 +91,7 @@ void HuiHuaWorkCellController::DianJiFaBuButton() {
 }
 
 void HuiHuaWorkCellController::DianJiWanJieButton() {
-  HuiHuaController::GetInstance().Ask(DataInThis, GameText(career_notice::kConfirmFinish),
-                                      QueRenIndex::WanJieHuiHuaChuangZuoManHuaLianZaiWork);
+  Ask(GameText(career_notice::kConfirmFinish), QueRenIndex::WanJieHuiHuaChuangZuoManHuaLianZaiWork);
 }
 
 MeiShuLiShiCellController::MeiShuLiShiCellController(const std::shared_ptr<HuiHuaWorkData>& work)

@@ -6,21 +6,19 @@
 #include "careers/frame/offer_row.h"
 #include "careers/frame/publication.h"
 #include "careers/frame/work_row.h"
+#include "careers/painting/screens.h"
 
 namespace oneroom {
 
-class HuiHuaWorkCellController : public WorkRow {
+class HuiHuaWorkCellController : public WorkRowOf<HuiHuaWorkData, HuiHuaController> {
  public:
   explicit HuiHuaWorkCellController(const std::shared_ptr<HuiHuaWorkData>& work);
 
  private:
   void Describe() override;
-  void DianJiGongZuo() override;
   void DianJiChaButton() override;
   void DianJiFaBuButton();
   void DianJiWanJieButton();
-
-  std::shared_ptr<HuiHuaWorkData> DataInThis;
 };
 
 class MeiShuLiShiCellController : public HistoryRow {

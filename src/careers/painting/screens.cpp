@@ -9,7 +9,7 @@
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kTechniques = 3009;
 constexpr int kStyles = 3010;
 constexpr int kPublicationTerms = 3023;

@@ -6,6 +6,7 @@
 #include "careers/programming/market.h"
 #include "core/payment.h"
 #include "core/records/effect_texts.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -13,7 +14,7 @@ namespace {
 
 using Market = BianChengManager;
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kScale = 6007;
 constexpr int kScaleHint = 6008;
 constexpr int kWhoMakesArt = 6009;

@@ -3,19 +3,19 @@
 #include "careers/frame/game_parts.h"
 #include "careers/frame/labels.h"
 #include "careers/pages.h"
-#include "careers/programming/screens.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kProgram = 6022;
 constexpr int kReleasedOn = 6028;
 constexpr int kGamesSold = 6029;
 constexpr int kOthersNotDone = 21032;
 
-// Game_Text
+// Rows of Game_Text.
 constexpr int kConfirmCancel = 211;
 constexpr int kDesignComesFirst = 1014;
 
@@ -29,7 +29,7 @@ WorkLook LookOf(const BianChengWorkData& game, int kind) {
 }  // namespace
 
 BianChengWorkCellController::BianChengWorkCellController(const std::shared_ptr<BianChengWorkData>& work)
-    : WorkRow(work, LookOf(*work, kProgram)), DataInThis(work) {
+    : WorkRowOf(work, LookOf(*work, kProgram)) {
   FaBuButton.on_click = [this] { DianJiFaBuButton(); };
 }
 
@@ -42,11 +42,7 @@ void BianChengWorkCellController::Describe() {
   if (game.IsDone() && !IsGameDone(game)) GongZuoTips.SetText(GameUi(kOthersNotDone));
 }
 
-void BianChengWorkCellController::DianJiGongZuo() { BianChengController::GetInstance().GongZuo(DataInThis); }
-
-void BianChengWorkCellController::DianJiChaButton() {
-  BianChengController::GetInstance().Ask(DataInThis, GameText(kConfirmCancel), QueRenIndex::QuXiaoYouXiWork);
-}
+void BianChengWorkCellController::DianJiChaButton() { Ask(GameText(kConfirmCancel), QueRenIndex::QuXiaoYouXiWork); }
 
 void BianChengWorkCellController::DianJiFaBuButton() {
   FaBuYouXi(*DataInThis);

@@ -4,20 +4,18 @@
 
 #include "careers/frame/history_row.h"
 #include "careers/frame/work_row.h"
+#include "careers/programming/screens.h"
 
 namespace oneroom {
 
-class BianChengWorkCellController : public WorkRow {
+class BianChengWorkCellController : public WorkRowOf<BianChengWorkData, BianChengController> {
  public:
   explicit BianChengWorkCellController(const std::shared_ptr<BianChengWorkData>& work);
 
  private:
   void Describe() override;
-  void DianJiGongZuo() override;
   void DianJiChaButton() override;
   void DianJiFaBuButton();
-
-  std::shared_ptr<BianChengWorkData> DataInThis;
 };
 
 class BianChengLiShiCellController : public HistoryRow {

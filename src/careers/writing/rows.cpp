@@ -4,19 +4,18 @@
 #include "careers/frame/labels.h"
 #include "careers/frame/serials.h"
 #include "careers/pages.h"
-#include "careers/writing/screens.h"
 #include "core/settings/settings_screen.h"
+#include "core/tooltips/tips.h"
+#include "core/wording.h"
 
 namespace oneroom {
 namespace {
 
 using enum XieZuoWorkType;
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kScript = 4026;
 constexpr int kGameDesign = 6025;
-
-constexpr int kFinishTip = 1001;  // Game_Text
 
 WorkLook LookOf(const XieZuoWorkData& work) {
   const WorkLook::Picks subjects{career_label::kSubjects, &kWriting, work.XieZuoTiCaiList};
@@ -35,7 +34,7 @@ WorkLook LookOf(const XieZuoWorkData& work) {
 }  // namespace
 
 XieZuoWorkCellController::XieZuoWorkCellController(const std::shared_ptr<XieZuoWorkData>& work)
-    : WorkRow(work, LookOf(*work)), DataInThis(work) {
+    : WorkRowOf(work, LookOf(*work)) {
   FaBuButton.on_click = [this] { DianJiFaBuButton(); };
   WanJieButton.on_click = [this] { DianJiWanJieButton(); };
 }
@@ -46,7 +45,7 @@ void XieZuoWorkCellController::Describe() {
   switch (work.WorkType) {
     case XiaoShuo:
       DescribeSerial(work, std::nullopt);
-      return OfferChapter(kNovels.CanFinish(work), kFinishTip);
+      return OfferChapter(kNovels.CanFinish(work), tip::kFinishNovel);
     case ManHuaJiaoBen:
       return DescribeSerial(work, GameData::Player.ComicOf(work)->JiaoBenZhangJieNum);
     case DuanPianXiaoShuoBiSai:
@@ -58,13 +57,12 @@ void XieZuoWorkCellController::Describe() {
 
 void XieZuoWorkCellController::DianJiGongZuo() {
   SettingController::PlayButtonSound();
-  XieZuoController::GetInstance().GongZuo(DataInThis);
+  WorkRowOf::DianJiGongZuo();
 }
 
 void XieZuoWorkCellController::DianJiChaButton() {
-  XieZuoController& screen = XieZuoController::GetInstance();
-  if (DataInThis->WorkType == DuanPianXiaoShuoBiSai) return screen.CancelNow(DataInThis);
-  screen.Ask(DataInThis, GameText(career_notice::kConfirmAbandon), QueRenIndex::QuXiaoXieZuoChuangZuoXiaoShuoWork);
+  if (DataInThis->WorkType == DuanPianXiaoShuoBiSai) return CancelNow();
+  Ask(GameText(career_notice::kConfirmAbandon), QueRenIndex::QuXiaoXieZuoChuangZuoXiaoShuoWork);
 }
 
 void XieZuoWorkCellController::DianJiFaBuButton() {
@@ -73,8 +71,7 @@ void XieZuoWorkCellController::DianJiFaBuButton() {
 }
 
 void XieZuoWorkCellController::DianJiWanJieButton() {
-  XieZuoController::GetInstance().Ask(DataInThis, GameText(career_notice::kConfirmFinish),
-                                      QueRenIndex::WanJieXieZuoChuangZuoXiaoShuoWork);
+  Ask(GameText(career_notice::kConfirmFinish), QueRenIndex::WanJieXieZuoChuangZuoXiaoShuoWork);
 }
 
 XieZuoLiShiCellController::XieZuoLiShiCellController(const std::shared_ptr<XieZuoWorkData>& work)

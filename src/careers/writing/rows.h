@@ -5,10 +5,11 @@
 #include "careers/frame/history_row.h"
 #include "careers/frame/publication.h"
 #include "careers/frame/work_row.h"
+#include "careers/writing/screens.h"
 
 namespace oneroom {
 
-class XieZuoWorkCellController : public WorkRow {
+class XieZuoWorkCellController : public WorkRowOf<XieZuoWorkData, XieZuoController> {
  public:
   explicit XieZuoWorkCellController(const std::shared_ptr<XieZuoWorkData>& work);
 
@@ -18,8 +19,6 @@ class XieZuoWorkCellController : public WorkRow {
   void DianJiChaButton() override;
   void DianJiFaBuButton();
   void DianJiWanJieButton();
-
-  std::shared_ptr<XieZuoWorkData> DataInThis;
 };
 
 class XieZuoLiShiCellController : public HistoryRow {

@@ -8,7 +8,7 @@
 namespace oneroom {
 namespace {
 
-// Game_UI
+// Rows of Game_UI.
 constexpr int kPublicationTerms = 4037;
 constexpr int kNovelNote = 4047;
 constexpr int kTitle = 21001;

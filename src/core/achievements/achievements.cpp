@@ -5,12 +5,13 @@
 #include "core/achievements/ending_ids.h"
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
+#include "core/tables/ids.h"
 #include "platform/store/store.h"
 
 namespace oneroom {
 namespace {
 
-using namespace ending;  // NOLINT(google-build-using-namespace): the lists below are made of nothing else
+using namespace ending;  // the lists below are made of nothing else
 
 constexpr std::array kZhaiNanAchievements = {kBankrupt,       kStarved,         kExhausted,      kIllness,
                                              kIncomeTiers[0], kIncomeTiers[1],  kIncomeTiers[2], kIncomeTiers[3],
@@ -24,17 +25,12 @@ constexpr std::array kBaiJvYiAchievements = {
     kBankrupt,       kStarved,        kExhausted,   kIllness,    kIncomeTiers[0], kIncomeTiers[1], kIncomeTiers[2],
     kIncomeTiers[3], kIncomeTiers[4], kSelfReliant, kMusicAward, kLoveLost,       kLoveRegained};
 
-bool IsMain(RenWuType character) { return IndexOf(character) < kMainCharacters.size(); }
-
-bool IsAchievementOf(RenWuType character, int id) {
-  const auto list = ChengJiuManager::ChengJiuList(character);
-  return std::ranges::find(list, id) != list.end();
-}
+bool IsAchievementOf(RenWuType character, int id) { return Contains(ChengJiuManager::ChengJiuList(character), id); }
 
 // Null where no best income is kept.
 auto* BestIn(auto& record, GameModes mode, RenWuType character) {
   const std::size_t index = IndexOf(character);
-  if (IsMain(character)) {
+  if (IsMainCharacter(character)) {
     auto& by_mode = record.characters[index].BestShouRu;
     return IndexOf(mode) < by_mode.size() ? &by_mode[IndexOf(mode)] : nullptr;
   }
@@ -135,7 +131,7 @@ int ChengJiuManager::ZongJiFen(RenWuType character) const {
 }
 
 bool ChengJiuManager::isNew(RenWuType character) const {
-  return IsMain(character) && record_.characters[IndexOf(character)].isNew;
+  return IsMainCharacter(character) && record_.characters[IndexOf(character)].isNew;
 }
 
 bool ChengJiuManager::isAnyNew() const {
@@ -143,7 +139,7 @@ bool ChengJiuManager::isAnyNew() const {
 }
 
 void ChengJiuManager::ClearNew(RenWuType character) {
-  if (IsMain(character)) record_.characters[IndexOf(character)].isNew = false;
+  if (IsMainCharacter(character)) record_.characters[IndexOf(character)].isNew = false;
 }
 
 float ChengJiuManager::BestShouRu(GameModes mode, RenWuType character) const {

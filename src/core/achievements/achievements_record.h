@@ -10,8 +10,6 @@
 
 namespace oneroom {
 
-inline constexpr std::array kMainCharacters = {RenWuType::ZhaiNan, RenWuType::ShenLv, RenWuType::BaiJvYi};
-
 // What the achievements file holds. Its keys number the main characters from 1.
 struct AchievementsRecord {
   // The modes from PuTong on in which they keep a best income, as the keys spell them.

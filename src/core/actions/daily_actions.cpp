@@ -21,7 +21,7 @@ constexpr int kShortestRest = 36, kLongestRest = 9999;
 constexpr int kShortestDreamingSleep = 360;
 constexpr float kDreamChance = 0.2f;
 constexpr int kLeastDreamCreativity = 10, kMostDreamCreativity = 30;
-constexpr int kHadSweetDream = 426;  // in Game_Text
+constexpr int kHadSweetDream = 426;  // Game_Text
 
 constexpr int kShortestShower = 15, kShortestToilet = 5, kLongestWash = 60;
 constexpr int kShowerSubSteps = 4, kToiletSubSteps = 5;

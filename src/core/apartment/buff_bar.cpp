@@ -8,12 +8,11 @@
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-constexpr int kHighlight = 903;  // Game_UI
 
 // What the name of the portrait ends in: ill, unhappy, smiling, or nothing.
 const char* Expression() {
@@ -70,7 +69,7 @@ void BuffController::Start() {
 }
 
 void BuffController::Enter(const Buff& buff) {
-  NameText.SetText(Fill(GameUi(kHighlight), {{"*", NameIn(LocalizationData::Game_Buff_Name_csv, buff.ID)}}));
+  NameText.SetText(Highlighted(NameIn(LocalizationData::Game_Buff_Name_csv, buff.ID)));
   DesText.SetText(DescriptionOf(buff));
   XiaoGuoText.SetText(buff.GetXiaoGuoShuoMing());
   TimeText.SetText(buff.GetTimeXianShi());

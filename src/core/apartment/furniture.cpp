@@ -9,6 +9,7 @@
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tooltips/tips.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -19,12 +20,10 @@ constexpr int kShower = 301;
 constexpr int kToilet = 302;
 constexpr int kNap = 303;
 constexpr int kSleep = 304;
-constexpr int kSleepUntilRested = 306;
 constexpr int kTakeout = 311;
 constexpr int kCourses = 312;
 constexpr int kPlay = 313;
 constexpr int kLottery = 314;
-constexpr int kBlindDate = 315;
 constexpr int kHospital = 341;
 constexpr int kTravel = 342;
 constexpr int kVisit = 343;
@@ -37,10 +36,6 @@ constexpr int kComputerTitle = 20013;
 constexpr int kDoorTitle = 20014;
 constexpr int kCarpetTitle = 20015;
 
-// Rows of Game_Text.
-constexpr int kVisitTip = 1013;
-constexpr int kDateTip = 1015;
-
 constexpr int kNapHours = 1;
 constexpr int kSleepHours = 8;
 constexpr int kPlayHours = 2;
@@ -49,9 +44,7 @@ XingDongController& Driver() { return XingDongController::GetInstance(); }
 
 std::string WithHours(int row, int hours) { return Fill(GameUi(row), {{"*", hours}}); }
 
-std::string DateWith(int suitor) {
-  return Fill(GameUi(kDate), {{"[name]", LocalizationData::ShiJian_JueSe_Name_csv.GetDataByIdAndName(suitor, "des")}});
-}
+std::string DateWith(int suitor) { return Fill(GameUi(kDate), {{"[name]", ContactName(suitor)}}); }
 
 }  // namespace
 
@@ -85,7 +78,7 @@ JiaJuPfbController::JiaJuPfbController()
       BingXiang(this, "BingXiang", [] { OpenPanel("DaKaiBingXiang"); }),
       ShuiJiao1Button(&ChuangUI, "ShuiJiao1Button", GameUi(kNap), [] { Driver().ShuiJiao(kNapHours); }),
       ShuiJiao8Button(&ChuangUI, "ShuiJiao8Button", GameUi(kSleep), [] { Driver().ShuiJiao(kSleepHours); }),
-      ShuiJiaoZhiTiLiManButton(&ChuangUI, "ShuiJiaoZhiTiLiManButton", GameUi(kSleepUntilRested),
+      ShuiJiaoZhiTiLiManButton(&ChuangUI, "ShuiJiaoZhiTiLiManButton", GameUi(label::kSleepUntilRested),
                                [] { Driver().ShuiJiaoZhiTiLiMan(); }),
       ShangCeSuoButton(&MaTongUI, "ShangCeSuoButton", GameUi(kToilet), [] { Driver().ShangCeSuo(); }),
       XiZaoButton(&LinYuUI, "XiZaoButton", GameUi(kShower), [] { Driver().XiZao(); }),
@@ -95,15 +88,15 @@ JiaJuPfbController::JiaJuPfbController()
       CaiPiaoButton(&DianNaoUI, "CaiPiaoButton", GameUi(kLottery), Opens("CaiPiaoJieMian")),
       YunDong1Button(&DiTanUI, "YunDong1Button", WithHours(kExercise, 1), [] { Driver().YunDong(1); }),
       YunDong2Button(&DiTanUI, "YunDong2Button", WithHours(kExercise, 2), [] { Driver().YunDong(2); }),
-      XiangQinButton(&DianNaoUI, "XiangQinButton", GameUi(kBlindDate), Opens("XiangQinJieMian")),
+      XiangQinButton(&DianNaoUI, "XiangQinButton", GameUi(label::kBlindDate), Opens("XiangQinJieMian")),
       QuYiYuanButton(&WaiChuUI, "QuYiYuanButton", GameUi(kHospital), {}),
       LvYouButton(&WaiChuUI, "LvYouButton", GameUi(kTravel), Opens("LvYouJieMian")),
-      KanWangMaMaButton(&WaiChuUI, "KanWangMaMaButton", Fill(GameUi(kVisit), {{"[hc]", "\n"}}), {}),
+      KanWangMaMaButton(&WaiChuUI, "KanWangMaMaButton", WithLineBreaks(GameUi(kVisit)), {}),
       Nan1YueHuiButton(&WaiChuUI, "Nan1YueHuiButton", DateWith(contact::kSuitors[0]), {}),
       Nan2YueHuiButton(&WaiChuUI, "Nan2YueHuiButton", DateWith(contact::kSuitors[1]), {}) {
-  SetTip(KanWangMaMaButton, kVisitTip);
-  SetTip(Nan1YueHuiButton, kDateTip);
-  SetTip(Nan2YueHuiButton, kDateTip);
+  SetTip(KanWangMaMaButton, tip::kVisit);
+  SetTip(Nan1YueHuiButton, tip::kDate);
+  SetTip(Nan2YueHuiButton, tip::kDate);
   CaiPiaoButton.SetShown(false);  // no mode sells tickets
   for (ui::Button* story : {&XiangQinButton, &KanWangMaMaButton, &Nan1YueHuiButton, &Nan2YueHuiButton}) {
     story->SetShown(false);

@@ -7,13 +7,13 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
 namespace {
 
 // Rows of Game_UI.
-constexpr int kCash = 5;
 constexpr int kElectricity = 20000;
 constexpr int kWater = 20001;
 constexpr int kBroadband = 20002;
@@ -42,7 +42,7 @@ GameTextManager::GameTextManager()
       ShuiFei(this, "ShuiFei", GameUi(kWater)),
       WangFei(this, "WangFei", GameUi(kBroadband)),
       FangZu(this, "FangZu", GameUi(kRent)),
-      XianJin(this, "XianJin", GameUi(kCash)) {
+      XianJin(this, "XianJin", GameUi(label::kCash)) {
   for (const Need need : kAllNeeds) need_gauges_.emplace_back(this, kNeedNames[IndexOf(need)], NameOf(need));
   for (const Attribute attribute : kAllAttributes) {
     attribute_readings_.emplace_back(this, kAttributeNames[IndexOf(attribute)], NameOf(attribute), "NumText");
@@ -81,12 +81,12 @@ void GameTextManager::WriteClock() {
 
 void GameTextManager::WriteBills() {
   const ChangJingData& apartment = GameData::ChangJing;
-  DianFei.Value.SetText(Fixed(apartment.DianFei, 2));
-  ShuiFei.Value.SetText(Fixed(apartment.ShuiFei, 2));
+  DianFei.Value.SetText(AmountText(apartment.DianFei));
+  ShuiFei.Value.SetText(AmountText(apartment.ShuiFei));
   WangFei.Value.SetText(std::to_string(apartment.BroadbandFeiMonth()));
   FangZu.Value.SetText(std::to_string(apartment.HouseRent()));
 }
 
-void GameTextManager::WriteCash() { XianJin.Value.SetText(Fixed(GameData::ChangJing.Money(), 2)); }
+void GameTextManager::WriteCash() { XianJin.Value.SetText(CashText()); }
 
 }  // namespace oneroom

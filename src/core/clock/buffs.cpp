@@ -44,10 +44,10 @@ void UpdateSeasonBuff() {
   }
 }
 
-bool IsIll() {
-  const PlayerData& player = GameData::Player;
-  return player.HasBuff(BuffType::XiaoBing) || player.HasBuff(BuffType::DaBing) ||
-         player.HasBuff(BuffType::BingRuGaoHuang);
+bool IsIll() { return GameData::Player.HasBuff(BuffType::XiaoBing) || IsSeriouslyIll(); }
+
+bool IsSeriouslyIll() {
+  return GameData::Player.HasBuff(BuffType::DaBing) || GameData::Player.HasBuff(BuffType::BingRuGaoHuang);
 }
 
 }  // namespace oneroom

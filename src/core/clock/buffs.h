@@ -13,5 +13,6 @@ void RemoveBuffs(BuffType type);
 void UpdateSeasonBuff();
 
 bool IsIll();
+bool IsSeriouslyIll();  // a major or a terminal illness
 
 }  // namespace oneroom

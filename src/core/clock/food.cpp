@@ -28,7 +28,7 @@ void CountEaten(const FoodData& food) {
 
 void FoodData::ShiYong() {
   PlayerData& player = GameData::Player;
-  if (!player.HasBuff(BuffType::DaBing) && !player.HasBuff(BuffType::BingRuGaoHuang)) {
+  if (!IsSeriouslyIll()) {
     player.AddToNeed(Need::JianKang, baoZhiDay < 0 ? kSpoiltFoodHealth : syJianKang);
   }
   for (const Attribute attribute : kAllAttributes) player.Bonus(attribute) += Effect(attribute);

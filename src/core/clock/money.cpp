@@ -7,13 +7,13 @@
 #include "core/hooks.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
-#include "platform/numbers.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kBillsPaid = 405;  // in Game_Text
+constexpr int kBillsPaid = 405;  // Game_Text
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void ChangJingData::SetMoney(float value) {
 void ChangJingData::KouChuZongShengHuoFei(int months) {
   const float total =
       ShuiFei + static_cast<float>(months * BroadbandFeiMonth()) + DianFei + static_cast<float>(months * HouseRent());
-  PostToFeed(Fill(GameText(kBillsPaid), {{"*", Fixed(total, 2)}}));
+  PostToFeed(Fill(GameText(kBillsPaid), {{"*", AmountText(total)}}));
   if (GameToEndController* trigger = GameToEndController::Find()) {
     trigger->ThisEndTextType = EndTextType::JiaoGeZhongFeiYongPoChan;
   }

@@ -13,11 +13,11 @@
 namespace oneroom {
 namespace {
 
-constexpr int kTitle = 20220;  // in Game_UI
+constexpr int kTitle = 20220;  // Game_UI
 constexpr int kSecondsToEndScene = 5;
 
 struct Cause {
-  int text;  // in Game_Text
+  int text;  // Game_Text
   EndType end;
   std::string_view sprite;
   const char* mood;  // of the portrait

@@ -10,7 +10,7 @@
 namespace oneroom {
 namespace {
 
-constexpr int kCaption = 5;
+constexpr int kCaption = 5;  // MainMenu_UI
 constexpr int kWhole = 100;
 
 }  // namespace

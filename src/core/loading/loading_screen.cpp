@@ -10,7 +10,7 @@
 namespace oneroom {
 namespace {
 
-constexpr auto kTips = kIds<1000, 1004>;
+constexpr auto kTips = kIds<1000, 1004>;  // MainMenu_UI
 
 }  // namespace
 

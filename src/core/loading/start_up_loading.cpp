@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/achievements/achievements.h"
-#include "core/loading/word_filter.h"
 #include "core/music/music_player.h"
 #include "core/scene_names.h"
 #include "core/settings/settings_data.h"
@@ -13,6 +12,7 @@
 #include "core/tables/ids.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/typing/word_filter.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -20,7 +20,7 @@
 namespace oneroom {
 namespace {
 
-constexpr int kCaption = 1;
+constexpr int kCaption = 1;  // MainMenu_UI
 
 // The rows of Game_UI and of Game_Text whose characters the font meets first.
 constexpr std::array<std::span<const int>, 4> kWarmUpLabels{kIds<1001, 1013>, kIds<2001, 2007>, kIds<3001, 3032>,

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/panels/confirmation_index.h"
 #include "core/panels/prompt_panel.h"
-#include "core/panels/que_ren_index.h"
 #include "platform/controller.h"
 
 namespace oneroom {

@@ -33,6 +33,10 @@ enum class RenWuType {
 };
 constexpr RenWuType LastValue(RenWuType /*any*/) { return RenWuType::ShiYi; }
 
+// Those who have a story and achievements.
+inline constexpr std::array kMainCharacters = {RenWuType::ZhaiNan, RenWuType::ShenLv, RenWuType::BaiJvYi};
+constexpr bool IsMainCharacter(RenWuType character) { return IndexOf(character) < kMainCharacters.size(); }
+
 // What the character is doing.
 enum class PlayerZhuangTai {
   PuTong,            // idle

@@ -37,4 +37,11 @@ std::vector<int> GameData::getRandoms(int min, int max) {
   return numbers;
 }
 
+std::vector<int> DrawSeveral(std::span<const int> candidates, std::size_t count) {
+  std::vector<int> drawn = GameData::getRandoms(0, static_cast<int>(candidates.size()) - 1);
+  drawn.resize(count);
+  for (int& pick : drawn) pick = candidates[static_cast<std::size_t>(pick)];
+  return drawn;
+}
+
 }  // namespace oneroom

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "core/records/activities_data.h"
@@ -41,5 +43,8 @@ struct GameData {
   // If the save is absent or refused, nothing is loaded and the file is kept.
   [[nodiscard]] static bool LoadAll();
 };
+
+// So many of the candidates, none twice, in the order of GameData::getRandoms.
+std::vector<int> DrawSeveral(std::span<const int> candidates, std::size_t count);
 
 }  // namespace oneroom

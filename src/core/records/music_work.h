@@ -44,13 +44,7 @@ class YinYueWorkData : public CommissionWork {
     field("YQ_RenQi", YQ_RenQi);
     field("YQ_ChuangYi", YQ_ChuangYi);
     field("YQ_YinYue", YQ_YinYue);
-    field("Time", Time, store::kCount);
-    field("YiGongZuoTime", YiGongZuoTime, store::kCount);
-    field("WeiYueBeiShu", WeiYueBeiShu, store::kCount);
-    field("TG_RenQi", TG_RenQi);
-    field("NengLiXuQiuID", NengLiXuQiuID);
-    field("money", money);
-    field("JiaoGaoTime", JiaoGaoTime);
+    TermsFields(field);
     field("WeiYiIndex", WeiYiIndex);
     field("Name", Name);
     field("LiShiID", LiShiID, store::kCount);
@@ -60,8 +54,7 @@ class YinYueWorkData : public CommissionWork {
     field("DanJia", DanJia, store::kCount);
     field("YinYueNengLiList", YinYueNengLiList);
     field("ZongXiaoLiang", ZongXiaoLiangNum, store::kCount);
-    field("HuoJiangQingKuangNow", HuoJiangQingKuangNow);
-    field("HuoDongIndex", HuoDongIndex, store::kCount);
+    ContestFields(field);
     field("KuCunNum", KuCunNum, store::kCount);
     field("isChuBan", isChuBan);
     field("ChuBanDay", ChuBanDay, store::kCount);

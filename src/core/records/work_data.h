@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/records/enums.h"
+#include "platform/store/fields.h"
 
 // What the works of the four careers have in common. Each career's record adds its own fields and save keys.
 namespace oneroom {
@@ -54,6 +55,17 @@ class PrintableWork : public WorkData {
 
  protected:
   using WorkData::WorkData;
+
+  void ContestFields(auto& field) {
+    field("HuoJiangQingKuangNow", HuoJiangQingKuangNow);
+    field("HuoDongIndex", HuoDongIndex, store::kCount);
+  }
+  void PrintFields(auto& field) {
+    field("KuCunNum", KuCunNum, store::kCount);
+    field("ZongXiaoLiangNum", ZongXiaoLiangNum, store::kCount);
+    field("isChuBan", isChuBan);
+    field("ChuBanDay", ChuBanDay, store::kCount);
+  }
 };
 
 // A work of painting or music, which may be a commission.
@@ -71,6 +83,16 @@ class CommissionWork : public PrintableWork {
 
  protected:
   using PrintableWork::PrintableWork;
+
+  void TermsFields(auto& field) {
+    field("Time", Time, store::kCount);
+    field("YiGongZuoTime", YiGongZuoTime, store::kCount);
+    field("WeiYueBeiShu", WeiYueBeiShu, store::kCount);
+    field("TG_RenQi", TG_RenQi);
+    field("NengLiXuQiuID", NengLiXuQiuID);
+    field("money", money);
+    field("JiaoGaoTime", JiaoGaoTime);
+  }
 
   struct Requirement {
     Attribute attribute;
@@ -104,6 +126,13 @@ class Serial {
   int ZuiHouWanChengChuangYiZhi = 0;   // creativity put into it
 
  protected:
+  void ReadershipFields(auto& field) {
+    field("YueDuLiang", YueDuLiang);
+    field("isFuFei", isFuFei);
+    field("isWanJie", isWanJie);
+    field("_isQiKeng", _isQiKeng);
+  }
+
   void SetChapters(int chapters, float revival_per_chapter);
   int ReaderGain(float appeal) const;
   float ReaderIncome(int readers, float price) const;

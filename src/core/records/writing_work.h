@@ -27,10 +27,7 @@ class XieZuoWorkData : public PrintableWork, public Serial {
     field("WorkType", WorkType);
     field("XieZuoTiCaiList", XieZuoTiCaiList);
     field("zhangJieNum", zhangJieNum, store::kCount);
-    field("YueDuLiang", YueDuLiang);
-    field("isFuFei", isFuFei);
-    field("isWanJie", isWanJie);
-    field("_isQiKeng", _isQiKeng);
+    ReadershipFields(field);
     field("Time", Time, store::kCount);
     field("YiGongZuoTime", YiGongZuoTime, store::kCount);
     field("money", money);
@@ -40,12 +37,8 @@ class XieZuoWorkData : public PrintableWork, public Serial {
     field("ZuiHouWanChengChuangYiZhi", ZuiHouWanChengChuangYiZhi);
     field("ZuiHouWanChengXieZuoZhi", ZuiHouWanChengXieZuoZhi);
     field("DuiYingHuiHuaWorkDataWeiYiIndex", DuiYingHuiHuaWorkDataWeiYiIndex);
-    field("HuoJiangQingKuangNow", HuoJiangQingKuangNow);
-    field("HuoDongIndex", HuoDongIndex, store::kCount);
-    field("KuCunNum", KuCunNum, store::kCount);
-    field("ZongXiaoLiangNum", ZongXiaoLiangNum, store::kCount);
-    field("isChuBan", isChuBan);
-    field("ChuBanDay", ChuBanDay, store::kCount);
+    ContestFields(field);
+    PrintFields(field);
     field("WeiYiIndex", WeiYiIndex);
   }
 

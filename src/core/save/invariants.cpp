@@ -170,8 +170,7 @@ void CheckActivities(const HuoDongData& activities) {
 
 bool IsContact(int id) {
   return std::ranges::any_of(
-      std::array{RenWuType::ZhaiNan, RenWuType::ShenLv, RenWuType::BaiJvYi},
-      [id](RenWuType character) { return Contains(ContactsOf(GameModes::PuTong, character), id); });
+      kMainCharacters, [id](RenWuType character) { return Contains(ContactsOf(GameModes::PuTong, character), id); });
 }
 
 void CheckStory(const ShiJianData& story, std::span<const int> contacts_needed) {

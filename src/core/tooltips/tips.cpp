@@ -9,15 +9,6 @@
 namespace oneroom {
 namespace {
 
-// Rows of Game_Text.
-constexpr int kFinishNovel = 1001;
-constexpr int kFinishComic = 1006;
-constexpr int kWarehouseUp = 1010;
-constexpr int kWarehouseDown = 1011;
-constexpr int kWarehouse = 1012;
-constexpr int kVisit = 1013;
-constexpr int kDate = 1015;
-
 constexpr std::string_view kWarehouseRentTime = "23:30";
 
 std::string WithWarehouse(std::string_view text, int level) {
@@ -53,19 +44,19 @@ std::string TipText(int text_id) {
   const std::string& text = GameText(text_id);
   const int level = GameData::Player.ChuBanCangKuLevel;
   switch (text_id) {
-    case kFinishNovel:
+    case tip::kFinishNovel:
       return Fill(text, {{"*", PlayerData::XieZuoXiaoShuoWanJieMinNum}});
-    case kFinishComic:
+    case tip::kFinishComic:
       return Fill(text, {{"*", PlayerData::WanJieManHuaMinZhangJieNum}});
-    case kWarehouseUp:
+    case tip::kWarehouseUp:
       return WithWarehouse(text, level + 1);
-    case kWarehouseDown:
+    case tip::kWarehouseDown:
       return WithWarehouse(text, level - 1);
-    case kWarehouse:
+    case tip::kWarehouse:
       return WithWarehouse(text, level);
-    case kVisit:
+    case tip::kVisit:
       return WithHours(text, ShiJianData::KanWangMinHour, ShiJianData::KanWangMaxHour, ShiJianData::DanCiKanWangHour);
-    case kDate:
+    case tip::kDate:
       return WithHours(text, ShiJianData::YueHuiTimeMin, ShiJianData::YueHuiTimeMax, ShiJianData::YueHuiTimeHour);
     default:
       return text;

@@ -9,19 +9,17 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "frontend/achievements/achievements_screen.h"
 #include "frontend/ending/endings.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
+#include "services/contests/awards.h"
 
 namespace oneroom {
 namespace {
 
 constexpr int kConditionHeading = 1;  // End_Text
 constexpr int kUntoldStory = 2;
-constexpr int kComicAwardName = 3003;  // Game_HuoDong
-constexpr int kGameAwardName = 4016;
-constexpr int kMusicAwardName = 5004;
 
 // The two ways in which a story can end. Both stay secret until the player has seen one.
 constexpr std::array<std::array<int, 2>, 4> kOutcomes = {{{ending::kMotherLives, ending::kMotherDies},
@@ -42,7 +40,7 @@ std::string WithIncomes(std::string text, std::size_t tier, RenWuType character)
   const auto& thresholds = ChengJiuManager::ShouRuNum;
   if (tier > 0) text = Fill(text, {{"[min]", thresholds[tier - 1]}});
   if (tier < thresholds.size()) text = Fill(text, {{"[max]", thresholds[tier]}});
-  return Fill(text, {{"[bs]", Fixed(ChengJiuManager::GetInstance().BestShouRu(GameModes::PuTong, character), 2)}});
+  return Fill(text, {{"[bs]", AmountText(ChengJiuManager::GetInstance().BestShouRu(GameModes::PuTong, character))}});
 }
 
 std::string WithGoal(const std::string& text, int id, RenWuType character) {
@@ -57,11 +55,11 @@ std::string WithGoal(const std::string& text, int id, RenWuType character) {
     case ending::kTraveller:
       return Fill(text, {{"[c1]", ChengJiuManager::LvYouDaysNum}});
     case ending::kComicAward:
-      return Fill(text, {{"[name]", HuoDongText(kComicAwardName)}});
+      return Fill(text, {{"[name]", HuoDongText(kNianDuManHuaJia.title_row)}});
     case ending::kGameAward:
-      return Fill(text, {{"[name]", HuoDongText(kGameAwardName)}});
+      return Fill(text, {{"[name]", HuoDongText(kNianDuYouXiXinXing.title_row)}});
     case ending::kMusicAward:
-      return Fill(text, {{"[name]", HuoDongText(kMusicAwardName)}});
+      return Fill(text, {{"[name]", HuoDongText(kNianDuYinYueXinXing.title_row)}});
     default:
       return text;
   }
@@ -76,7 +74,7 @@ std::string ConditionText(int id, RenWuType character) {
   if (const int prerequisite = GameConfig::ChengJiuConfig.Int(id, "JieSuoTiaoJian"); prerequisite > 0) {
     text = Fill(text, {{"[cj]", NameIn(endings, prerequisite)}});
   }
-  return Fill(WithGoal(text, id, character), {{"[hc]", "\n"}});
+  return WithLineBreaks(WithGoal(text, id, character));
 }
 
 }  // namespace

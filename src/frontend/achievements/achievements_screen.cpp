@@ -6,13 +6,13 @@
 #include "core/cast.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 
 namespace oneroom {
 namespace {
 
 // Rows of Game_UI.
 constexpr int kTitle = 24010;
-constexpr int kPoints = 24011;
 constexpr int kHint = 24012;
 
 }  // namespace
@@ -46,7 +46,7 @@ void ChengJiuController::GengXinChengJiuXianShi() {
   RenWu1Toggle.SetText(NameOf(RenWuType::ZhaiNan));
   RenWu2Toggle.SetText(NameOf(RenWuType::ShenLv));
   RenWu3Toggle.SetText(NameOf(RenWuType::BaiJvYi));
-  PointsLabel.SetText(GameUi(kPoints));
+  PointsLabel.SetText(GameUi(label::kAchievementPoints));
   HintText.SetText(GameUi(kHint));
   ZhuangRuFenYe();
   GengXinNewXianShi();

@@ -7,6 +7,7 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/feed/feed.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "events/inspiration.h"
@@ -55,9 +56,7 @@ TestController::TestController()
   for (const int stage : {1, 2, 3}) add(kFallIll, ZengJiaBuff, stage);
 }
 
-void TestController::JiaQian(int num) {
-  GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + static_cast<float>(num));
-}
+void TestController::JiaQian(int num) { ChangeCash(static_cast<float>(num)); }
 
 void TestController::JianQian(int num) { JiaQian(-num); }
 

@@ -6,8 +6,8 @@
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "events/story.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -55,7 +55,7 @@ SummaryPage::SummaryPage(ui::Element* parent, std::string name) : Group(parent, 
     Attributes.Add(IconOf(attribute), NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
   }
   Total.SetText(EndText(kAttributeTotal) + std::to_string(player.ZongShuXing()));
-  Income.SetText(EndText(kIncome) + Fixed(GameData::TongJi.ZongShouRu, 2));
+  Income.SetText(EndText(kIncome) + AmountText(GameData::TongJi.ZongShouRu));
 }
 
 }  // namespace oneroom

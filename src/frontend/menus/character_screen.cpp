@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "frontend/new_run.h"
 #include "platform/scene.h"
 #include "platform/text.h"
@@ -23,7 +24,6 @@ constexpr int kStartingValues = 2;
 constexpr int kTitle = 3;
 constexpr int kAge = 4;
 
-constexpr int kCash = 5;  // of Game_UI
 constexpr int JueSeNum = 3;
 constexpr int kYearsSinceGraduation = 3;
 
@@ -50,7 +50,7 @@ std::string Describe(const StartingValues& values) {
     text += item(NameOf(talent->attribute), talent->points) + "    ";
     text += item(NameOf(Attribute::ChuangYi), talent->creativity) + "    ";
   }
-  return text + item(GameUi(kCash), values.cash);
+  return text + item(GameUi(label::kCash), values.cash);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/environment.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -55,7 +56,6 @@ constexpr float kPrivacyNoticeDelay = 0.3f;
 const std::string& AllName(int id) { return GameConfig::AllNameConfig.GetDataByIdAndName(id, "des"); }
 const std::string& Thanks(int id) { return LocalizationData::Thanks_csv.GetDataByIdAndName(id, "des"); }
 const std::string& LanguageName(int language) { return AllName(kFirstLanguage + language); }
-std::string WithLineBreaks(int id) { return Fill(MainMenuUi(id), {{"[hc]", "\n"}}); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::UpdateText() {
-  ShuoMingText.SetText(WithLineBreaks(kGreeting));
+  ShuoMingText.SetText(WithLineBreaks(MainMenuUi(kGreeting)));
   StartButton.SetText(MainMenuUi(kStart));
   ChengJiuButton.SetText(MainMenuUi(kAchievements));
   SheZhiButton.SetText(MainMenuUi(kSettings));
@@ -93,7 +93,7 @@ void MainMenuManager::UpdateText() {
 
   YinSiJieMian.Title.SetText(MainMenuUi(kPrivacy));
   YinSiJieMian.GuanBiButton.SetText(MainMenuUi(kGotIt));
-  YinSiText.SetText(WithLineBreaks(kPrivacyNotice));
+  YinSiText.SetText(WithLineBreaks(MainMenuUi(kPrivacyNotice)));
   WangZhiButton.SetText(MainMenuUi(kPrivacyPage));
 }
 

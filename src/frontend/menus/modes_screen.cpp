@@ -10,9 +10,9 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "frontend/menus/modes_prompt.h"
 #include "frontend/new_run.h"
-#include "platform/numbers.h"
 #include "platform/scene.h"
 
 namespace oneroom {
@@ -28,7 +28,6 @@ constexpr int kOverwriteSave = 1001;
 constexpr int kSaveRefused = 1002;
 constexpr int kBestRecords = 9999;
 
-constexpr int kColon = 3011;  // of Game_UI
 constexpr std::size_t kModesPerPage = 3;
 
 void JiXuGame(GameModes mode) {
@@ -48,7 +47,7 @@ void AskForNewGame(GameModes mode, bool has_save) {
 
 std::array<RenWuType, 3> RecordHolders(GameModes mode) {
   if (mode == GameModes::FuJia) return {RenWuType::MeiQian, RenWuType::ShiYi, RenWuType::WuCai};
-  return {RenWuType::ZhaiNan, RenWuType::ShenLv, RenWuType::BaiJvYi};
+  return kMainCharacters;
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ class ModesManager::RecordRow : public ui::Row {
  public:
   RecordRow(RenWuType character, float income)
       : Image(this, "Image", PortraitOf(character)),
-        BestJiLuText(this, "BestJiLuText", NameOf(character) + GameUi(kColon) + Fixed(income, 2)) {}
+        BestJiLuText(this, "BestJiLuText", NameOf(character) + GameUi(label::kColon) + AmountText(income)) {}
 
  private:
   ui::Image Image;

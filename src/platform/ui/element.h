@@ -113,7 +113,7 @@ template <class T>
 class Weak {
  public:
   Weak() = default;
-  Weak(T* element) : element_(element) {  // NOLINT(google-explicit-constructor): it stands for a pointer
+  Weak(T* element) : element_(element) {  // implicit, because it stands for a pointer
     if (element == nullptr) return;
     std::shared_ptr<void>& lifetime = static_cast<Element*>(element)->lifetime_;
     if (!lifetime) lifetime = std::make_shared<char>();

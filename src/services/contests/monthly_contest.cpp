@@ -1,5 +1,6 @@
 #include "services/contests/monthly_contest.h"
 
+#include "careers/frame/labels.h"
 #include "careers/pages.h"
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr int kEntryName = 4035;  // Game_UI
 
 // Rows of Game_Text.
-constexpr int kTooManyWorks = 107;
 constexpr int kSignedUp = 413;
 
 constexpr int kEntryHours = 12;
@@ -52,7 +52,7 @@ template <class Work>
 void MonthlyContest<Work>::BaoMingCanSai() const {
   if (record().ZhuangTai != HuoDongZhuangTai::WeiBaoMing) return;
   if (career().IsFull()) {
-    ShowNotice(GameText(kTooManyWorks));
+    ShowNotice(GameText(career_notice::kWorksFull));
   } else if (!career().HasUnlocked(record().BenYueZhuTi)) {
     ShowNotice(GameText(theme_locked_row));
   } else {

@@ -1,6 +1,7 @@
 #include "services/contests/sign_up_dialog.h"
 
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 
 namespace oneroom {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr int kSignUp = 1012;
 constexpr int kPrompt = 1013;
 
-constexpr int kPlaceholder = 4001;  // Game_UI
 constexpr int kLongestTitle = 10;
 
 }  // namespace
@@ -18,7 +18,7 @@ BaoMingController::BaoMingController()
     : Controller("BaoMingController"),
       BaoMingJieMian(this, "BaoMingJieMian", HuoDongText(kSignUp)),
       MiaoShuText(&BaoMingJieMian, "MiaoShuText", HuoDongText(kPrompt)),
-      BiaoTiInput(&BaoMingJieMian, "BiaoTiInput", GameUi(kPlaceholder), kLongestTitle, {}),
+      BiaoTiInput(&BaoMingJieMian, "BiaoTiInput", GameUi(label::kTitlePlaceholder), kLongestTitle, {}),
       BaoMingButton(&BaoMingJieMian, "BaoMingButton", HuoDongText(kSignUp), {}) {
   BaoMingJieMian.on_hide = [this] { BiaoTiInput.SetText({}); };
 }

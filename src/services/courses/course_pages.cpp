@@ -3,6 +3,7 @@
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "services/courses/course_catalogue.h"
 
 namespace oneroom {
@@ -10,8 +11,6 @@ namespace {
 
 // Rows of Game_UI.
 constexpr int kRequirements = 1001;
-constexpr int kGains = 1002;
-constexpr int kHours = 1004;
 
 // By KeChengType.
 constexpr std::array kPageNames = {"BianCheng", "MeiShu", "YinYue", "ZongHe"};
@@ -28,10 +27,8 @@ CourseRow::CourseRow(int id)
 KeChengData& CourseRow::course() const { return KeChengManager::RecordOf(id_); }
 
 std::string CourseRow::RequirementsAndGains() const {
-  return GameUi(kRequirements) + course().XueXiYaoQiu() + '\n' + GameUi(kGains) + course().ShuXingTiGao();
+  return GameUi(kRequirements) + course().XueXiYaoQiu() + '\n' + GameUi(label::kGains) + course().ShuXingTiGao();
 }
-
-std::string HoursText(int hours) { return std::to_string(hours) + GameUi(kHours); }
 
 CoursePage::CoursePage(ui::Element* screen, TabBar& bar, KeChengType type)
     : TabPage(screen, bar, kPageNames[IndexOf(type)], GameUi(kPageLabels[IndexOf(type)])), type(type) {}

@@ -26,8 +26,6 @@ class CourseRow : public ui::Row {
   ui::Text NameText;
 };
 
-std::string HoursText(int hours);
-
 class CoursePage : public TabPage {
  public:
   CoursePage(ui::Element* screen, TabBar& bar, KeChengType type);

@@ -5,6 +5,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/courses/course_catalogue.h"
@@ -15,7 +16,6 @@ namespace {
 
 // Rows of Game_UI.
 constexpr int kLength = 1003;
-constexpr int kBuy = 1007;
 constexpr int kFree = 1008;
 constexpr int kStudy = 1009;
 constexpr int kFinished = 1010;
@@ -30,7 +30,7 @@ constexpr int kConfirmPurchase = 210;
 
 KeChengCellController::KeChengCellController(int id)
     : CourseRow(id),
-      GouMaiButton(&WeiGouMaiGO, "GouMaiButton", GameUi(kBuy), [this] { GouMaiKeCheng(); }),
+      GouMaiButton(&WeiGouMaiGO, "GouMaiButton", GameUi(label::kBuy), [this] { GouMaiKeCheng(); }),
       XueXiButton(&YiGouMaiGO, "XueXiButton", GameUi(kStudy),
                   [this] { WangKeController::GetInstance().KaiShiXueXi(course()); }),
       JieKeGO(this, "JieKeGO", GameUi(kFinished)) {

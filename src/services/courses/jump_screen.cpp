@@ -13,6 +13,7 @@
 #include "core/settings/settings_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/text.h"
 #include "services/courses/course_catalogue.h"
 
@@ -59,7 +60,7 @@ TiaoYueShiKongCell::TiaoYueShiKongCell(int id)
       terms_(course()),
       TimeText(this, "TimeText", HoursText(terms_.hours)),
       MoneyText(this, "MoneyText", std::to_string(terms_.price)),
-      TiaoYueButton(this, "TiaoYueButton", Fill(GameUi(kJump), {{"[hc]", "\n"}}), [this] { DianJiTiaoYueShiKong(); }) {
+      TiaoYueButton(this, "TiaoYueButton", WithLineBreaks(GameUi(kJump)), [this] { DianJiTiaoYueShiKong(); }) {
   MiaoShuText.SetText(RequirementsAndGains() + '\n' + Fill(GameUi(kRandomPoints), {{"[sx]", terms_.points}}));
 }
 

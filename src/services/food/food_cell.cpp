@@ -5,6 +5,7 @@
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/frame.h"
 #include "platform/numbers.h"
 #include "services/food/eating.h"
@@ -13,7 +14,6 @@ namespace oneroom {
 namespace {
 
 // Rows of Game_UI.
-constexpr int kDays = 2002;
 constexpr int kExpired = 2003;
 
 constexpr double kDoubleClickSeconds = 0.5;
@@ -27,7 +27,7 @@ std::string SpriteOf(const FoodData& food) {
 const std::string& NameOf(const FoodData& food) { return NameIn(LocalizationData::Game_Food_Name_csv, food.ID); }
 
 std::string ShelfLifeText(const FoodData& food) {
-  return food.BaoZhiDay() < 0 ? GameUi(kExpired) : std::to_string(food.BaoZhiDay()) + GameUi(kDays);
+  return food.BaoZhiDay() < 0 ? GameUi(kExpired) : DaysText(food.BaoZhiDay());
 }
 
 void FoodPicture::Draw(const FoodData& food) {

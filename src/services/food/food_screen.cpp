@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "core/records/game_data.h"
-#include "core/sounds.h"
+#include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
-#include "platform/numbers.h"
-#include "platform/sound.h"
-#include "platform/text.h"
+#include "core/wording.h"
 
 namespace oneroom {
 namespace {
@@ -37,7 +35,7 @@ FoodScreen::FoodScreen(std::string name, std::string screen_name, const Labels& 
     : SceneObject(std::move(name)),
       JieMian(this, std::move(screen_name), GameUi(labels.title)),
       EmptyText(&JieMian, "EmptyText", GameUi(labels.empty_page)),
-      HintText(&JieMian, "HintText", Fill(GameUi(labels.hint), {{"[hc]", "\n"}})) {
+      HintText(&JieMian, "HintText", WithLineBreaks(GameUi(labels.hint))) {
   for (const FoodType type : kAllFoodTypes) pages_.emplace_back(*this, type);
   JieMian.on_hide = [this] { GuanBiJieMian_Hou(); };
 }
@@ -89,10 +87,10 @@ void FoodScreen::XianShiZuoCeXinXi() {
   RongLiangText.SetTone(stored >= capacity ? "warning" : "");
 }
 
-void FoodScreen::WriteCash() { XianJinZuoText.SetText(Fixed(GameData::ChangJing.Money(), 2)); }
+void FoodScreen::WriteCash() { XianJinZuoText.SetText(CashText()); }
 
 void FoodScreen::Click(FoodCell& cell) {
-  PlaySound(kSelectSound);
+  SettingController::PlayToggleSound();
   Select(&cell);
   if (cell.IsDoubleClick()) UseSelected();
 }

@@ -3,8 +3,10 @@
 #include "core/apartment/status_display.h"
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
+#include "core/settings/settings_screen.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -43,7 +45,7 @@ void ShowMealOnStatusDisplay() {
 DaKaiBingXiangController::FoodDuiLieCellController::FoodDuiLieCellController(DaKaiBingXiangController& fridge,
                                                                              int index)
     : ShanChuButton(this, "ShanChuButton", [&fridge, index] {
-        PlaySound(kClickSound);
+        SettingController::PlayButtonSound();
         TakeOutOfQueue(index);
         fridge.RedrawAll();
       }) {
@@ -56,7 +58,7 @@ DaKaiBingXiangController::DaKaiBingXiangController()
       DiuQiButton(&JieMian, "DiuQiButton", GameUi(kThrowAway), [this] { DiuQiFood(); }),
       DuiLieTitle(&JieMian, "DuiLieTitle", GameUi(kQueueTitle)),
       MiaoShuText(&JieMian, "MiaoShuText", GameUi(kAboutQueue)),
-      BaoShiText(&JieMian, "BaoShiText", Fill(GameUi(kAboutSetting), {{"[hc]", "\n"}})),
+      BaoShiText(&JieMian, "BaoShiText", WithLineBreaks(GameUi(kAboutSetting))),
       BaoShiDD(&JieMian, "BaoShiDD", SatietyOptions(),
                [this] { GameData::ChangJing.BaoShiSheZhiIndex = BaoShiDD.index(); }) {
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
@@ -112,7 +114,7 @@ void DaKaiBingXiangController::DiuQiFood() {
 }
 
 void DaKaiBingXiangController::JiaRuJinShiDuiLie() {
-  PlaySound(kClickSound);
+  SettingController::PlayButtonSound();
   const auto food = Selected();
   if (!food) return;
   if (IsQueued(*food)) {

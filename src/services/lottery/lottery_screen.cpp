@@ -3,12 +3,13 @@
 #include <iterator>
 #include <utility>
 
-#include "core/panels/input_checks.h"
 #include "core/panels/prompt.h"
 #include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/typing/input_checks.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/lottery/lottery.h"
@@ -20,7 +21,6 @@ using lottery::MaxGouMaiCiShu;
 using lottery::MeiZhuCaiPiaoMoney;
 
 // Rows of Game_UI.
-constexpr int kBuy = 1007;
 constexpr int kPriceNote = 7001;
 constexpr int kHeld = 7002;
 constexpr int kRules = 7003;
@@ -78,7 +78,7 @@ CaiPiaoController::PickDialog::PickDialog(ui::Element* parent, std::string name,
       MiaoShuText(this, "MiaoShuText", GameUi(note_row)),
       ShuRuQianText(this, "ShuRuQianText", prompt),
       ShuRuIF(this, "ShuRuIF", {}, character_limit, [this] { InputController::checkifnum(ShuRuIF); }),
-      GouMaiButton(this, "GouMaiButton", GameUi(kBuy), std::move(buy)) {}
+      GouMaiButton(this, "GouMaiButton", GameUi(label::kBuy), std::move(buy)) {}
 
 CaiPiaoController::CaiPiaoController()
     : Controller("CaiPiaoController"),

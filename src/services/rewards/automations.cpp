@@ -2,6 +2,7 @@
 
 #include "core/achievements/achievements.h"
 #include "core/clock/clock.h"
+#include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/save/save_screen.h"
 
@@ -39,11 +40,10 @@ bool isGongNengJieSuo(GongNengType type) {
 
 void TaoCanJiHua() {
   PlayerData& player = GameData::Player;
-  ChangJingData& apartment = GameData::ChangJing;
   if (!GameData::World.isTaoCanJiHua || player.BaoShi() > WorldData::TaoCanJiHuaXiaXian) return;
-  if (apartment.Money() < WorldData::TaoCanJiHuaDanJia) return;
+  if (!CanAfford(WorldData::TaoCanJiHuaDanJia)) return;
 
-  apartment.SetMoney(apartment.Money() - WorldData::TaoCanJiHuaDanJia);
+  Pay(WorldData::TaoCanJiHuaDanJia);
   player.Bonus(PlayerData::RandomAttribute()) += WorldData::TaoCanJiHuaTiGaoShuXing;
   ++GameData::TongJi.ZhengCanCiShu;
   player.AddToNeed(Need::BaoShi, kMealSatiety);

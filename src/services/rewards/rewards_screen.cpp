@@ -4,15 +4,13 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
-#include "platform/numbers.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
 // Rows of Game_UI.
-constexpr int kCash = 5;
-constexpr int kSleepUntilRested = 306;
 constexpr int kShowerTitle = 7201;
 constexpr int kShowerText = 7202;
 constexpr int kPointsNeeded = 7203;
@@ -27,11 +25,10 @@ constexpr int kOn = 7211;
 constexpr int kOff = 7212;
 constexpr int kSleepTitle = 7215;
 constexpr int kSleepText = 7216;
-constexpr int kPoints = 24011;
 constexpr int kTitle = 24022;
 
 std::string LockText(GongNengType type) {
-  return isGongNengJieSuo(type) ? GameUi(kUnlocked) : GameUi(kPointsNeeded) + std::to_string(JiFenYaoQiu(type));
+  return isGongNengJieSuo(type) ? GameUi(kUnlocked) : Labelled(kPointsNeeded, JiFenYaoQiu(type));
 }
 
 }  // namespace
@@ -39,9 +36,9 @@ std::string LockText(GongNengType type) {
 JiangLiController::JiangLiController()
     : Controller("JiangLiController"),
       JiangLiJieMian(this, "JiangLiJieMian", GameUi(kTitle)),
-      PointsLabel(&JiangLiJieMian, "PointsLabel", GameUi(kPoints)),
-      CashLabel(&JiangLiJieMian, "CashLabel", GameUi(kCash)) {
-  JiangLiJieMian.on_show = [this] { XianJinText.SetText(Fixed(GameData::ChangJing.Money(), 2)); };
+      PointsLabel(&JiangLiJieMian, "PointsLabel", GameUi(label::kAchievementPoints)),
+      CashLabel(&JiangLiJieMian, "CashLabel", GameUi(label::kCash)) {
+  JiangLiJieMian.on_show = [this] { XianJinText.SetText(CashText()); };
   JiFenText.SetText(std::to_string(ChengJiuManager::GetInstance().ZongJiFen(GameData::Player.ThisPlayerRenWuType)));
   AddSections();
 }
@@ -52,10 +49,10 @@ void JiangLiController::AddSections() {
   const std::string meals = Fill(GameUi(kMealPlanText), {{"[m]", WorldData::TaoCanJiHuaDanJia},
                                                          {"[n1]", WorldData::TaoCanJiHuaXiaXian},
                                                          {"[n2]", WorldData::TaoCanJiHuaTiGaoShuXing}});
-  const std::string saving =
-      Fill(GameUi(kSavingText), {{"[n1]", WorldData::ZiDongSaveShuiMianCiShu}, {"[n2]", GameUi(kSleepUntilRested)}});
-  const std::string sleep =
-      Fill(GameUi(kSleepText), {{"[n1]", WorldData::ZiDongShuiJiaoTiLiXiaXian}, {"[n2]", GameUi(kSleepUntilRested)}});
+  const std::string saving = Fill(
+      GameUi(kSavingText), {{"[n1]", WorldData::ZiDongSaveShuiMianCiShu}, {"[n2]", GameUi(label::kSleepUntilRested)}});
+  const std::string sleep = Fill(
+      GameUi(kSleepText), {{"[n1]", WorldData::ZiDongShuiJiaoTiLiXiaXian}, {"[n2]", GameUi(label::kSleepUntilRested)}});
 
   WorldData& world = GameData::World;
   const Automation automations[] = {

@@ -30,10 +30,6 @@ int Destination::Price() const {
 
 const std::string& TravelName(int id) { return NameIn(LocalizationData::Game_LvYou_Name_csv, id); }
 
-void HuoDongData::SuiJiLvYouDaZheList() {
-  LvYouDaZheList = GameData::getRandoms(0, static_cast<int>(kLvYouAllID.size()) - 1);
-  LvYouDaZheList.resize(kDiscountsPerWeek);
-  for (int& pick : LvYouDaZheList) pick = kLvYouAllID[static_cast<std::size_t>(pick)];
-}
+void HuoDongData::SuiJiLvYouDaZheList() { LvYouDaZheList = DrawSeveral(kLvYouAllID, kDiscountsPerWeek); }
 
 }  // namespace oneroom

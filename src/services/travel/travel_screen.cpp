@@ -9,6 +9,7 @@
 #include "core/records/game_data.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
+#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/travel/trip.h"
@@ -17,9 +18,6 @@ namespace oneroom {
 namespace {
 
 // Rows of Game_UI.
-constexpr int kHighlight = 903;
-constexpr int kGains = 1002;
-constexpr int kDays = 2002;
 constexpr int kDepart = 7101;
 constexpr int kRandomPoints = 7102;
 constexpr int kNote = 7103;
@@ -39,7 +37,7 @@ std::string PostcardOf(int id) { return "LvYou/" + std::to_string(id); }
 
 std::string Describe(const Destination& destination) {
   const int visits = GameData::TongJi.LvYouQuGuoCiShuDic[destination.id];
-  return GameUi(kGains) + ' ' + NameOf(Attribute::ChuangYi) + "<color=#ffff00>+" +
+  return GameUi(label::kGains) + ' ' + NameOf(Attribute::ChuangYi) + "<color=#ffff00>+" +
          std::to_string(destination.tg_chuangyi) + "</color>\n" +
          Fill(GameUi(kRandomPoints), {{"[sx]", destination.tg_shuxing}}) + '\n' +
          Fill(GameUi(kVisits), {{"[n]", visits}});
@@ -63,13 +61,13 @@ LvYouCellController::LvYouCellController(int id)
       destination_(id),
       Image(this, "Image", PostcardOf(id)),
       NameText(this, "NameText", TravelName(id)),
-      TimeText(this, "TimeText", std::to_string(destination_.day) + GameUi(kDays)),
+      TimeText(this, "TimeText", DaysText(destination_.day)),
       MiaoShuText(this, "MiaoShuText", Describe(destination_)),
       DiscountText(this, "DiscountText", GameUi(kDiscounted)),
       ChuFaButton(this, "ChuFaButton", GameUi(kDepart), [this] { DianJiChuFa(); }) {
   const std::string price = std::to_string(destination_.Price());
   DiscountText.SetShown(destination_.IsDiscounted());
-  MoneyText.SetText(destination_.IsDiscounted() ? Fill(GameUi(kHighlight), {{"*", price}}) : price);
+  MoneyText.SetText(destination_.IsDiscounted() ? Highlighted(price) : price);
 }
 
 void LvYouCellController::DianJiChuFa() {

@@ -1,4 +1,4 @@
-#include "core/loading/word_filter.h"
+#include "core/typing/word_filter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "core/panels/input_checks.h"
+#include "core/typing/input_checks.h"
 
-#include "core/loading/word_filter.h"
 #include "core/settings/settings_data.h"
+#include "core/typing/word_filter.h"
 #include "platform/text.h"
 
 namespace oneroom {

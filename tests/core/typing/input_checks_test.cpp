@@ -1,4 +1,4 @@
-#include "core/panels/input_checks.h"
+#include "core/typing/input_checks.h"
 
 #include "core/settings/settings_data.h"
 #include "support/game_test.h"

@@ -1,0 +1,66 @@
+#include "careers/frame/warehouse_box.h"
+
+#include "careers/frame/warehouse.h"
+#include "core/panels/prompt.h"
+#include "core/payment.h"
+#include "core/records/game_data.h"
+#include "core/settings/settings_screen.h"
+#include "core/tables/localization_data.h"
+#include "core/tooltips/tips.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kWarehouse = 4038;
+constexpr int kUpgrade = 21020;
+constexpr int kDowngrade = 21021;
+
+constexpr int kStockDoesNotFit = 123;  // Game_Text
+
+}  // namespace
+
+WarehouseBox::WarehouseBox(ui::Element* page)
+    : Group(page, "CangKu"),
+      CangKuShengJiButton(this, "CangKuShengJiButton", GameUi(kUpgrade), [this] { ShengJiCangKu(); }),
+      CangKuJiangJiButton(this, "CangKuJiangJiButton", GameUi(kDowngrade), [this] { JiangJiCangKu(); }) {
+  SetTip(CangKuText, tip::kWarehouse);
+  SetTip(CangKuShengJiButton, tip::kWarehouseUp);
+  SetTip(CangKuJiangJiButton, tip::kWarehouseDown);
+}
+
+void WarehouseBox::CangKuMiaoShuUpdate() {
+  const int level = GameData::Player.ChuBanCangKuLevel;
+  CangKuText.SetText(Fill(GameUi(kWarehouse), {{"[hc]", "\n"},
+                                               {"[level]", level},
+                                               {"[n1]", GameData::Player.GetZongKuCun()},
+                                               {"[n2]", PlayerData::GetChuBanCangKuRongLiang(level)},
+                                               {"[m]", PlayerData::GetChuBanCangKuZuJin(level)}}));
+  CangKuShengJiButton.SetShown(level < PlayerData::ChuBanCangKuMaxLevel);
+  CangKuJiangJiButton.SetShown(level > 0);
+}
+
+void WarehouseBox::ShengJiCangKu() {
+  SettingController::PlayButtonSound();
+  const int level = GameData::Player.ChuBanCangKuLevel + 1;
+  const auto rent = static_cast<float>(PlayerData::GetChuBanCangKuZuJin(level));
+  if (!CanAfford(rent)) return ShowNotEnoughCash();
+  Pay(rent);
+  SetLevel(level);
+}
+
+void WarehouseBox::JiangJiCangKu() {
+  SettingController::PlayButtonSound();
+  const int level = GameData::Player.ChuBanCangKuLevel - 1;
+  if (RoomLeft(level) < 0) return ShowNotice(GameText(kStockDoesNotFit));
+  SetLevel(level);
+}
+
+void WarehouseBox::SetLevel(int level) {
+  GameData::Player.ChuBanCangKuLevel = level;
+  CangKuMiaoShuUpdate();
+  TipsController::GetInstance().Exit();  // it spoke of the level that has now been reached
+}
+
+}  // namespace oneroom

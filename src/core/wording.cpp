@@ -1,0 +1,29 @@
+#include "core/wording.h"
+
+#include "core/records/game_data.h"
+#include "core/tables/localization_data.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace oneroom {
+namespace {
+
+// Rows of Game_UI.
+constexpr int kHighlight = 903;
+constexpr int kHours = 1004;
+constexpr int kDays = 2002;
+
+}  // namespace
+
+std::string Labelled(int row, int value) { return GameUi(row) + std::to_string(value); }
+std::string Spaced(int row, const std::string& value) { return GameUi(row) + " " + value; }
+
+std::string HoursText(int hours) { return std::to_string(hours) + GameUi(kHours); }
+std::string DaysText(int days) { return std::to_string(days) + GameUi(kDays); }
+std::string AmountText(float amount) { return Fixed(amount, 2); }
+std::string CashText() { return AmountText(GameData::ChangJing.Money()); }
+std::string Highlighted(std::string_view text) { return Fill(GameUi(kHighlight), {{"*", text}}); }
+
+std::string WithLineBreaks(std::string_view text) { return Fill(text, {{"[hc]", "\n"}}); }
+
+}  // namespace oneroom

@@ -1,5 +1,5 @@
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <pulse/simple.h>
+
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -53,6 +53,13 @@ double ResidentMb() {
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
+}
+
+bool HasSoundServer() {
+  const pa_sample_spec format{PA_SAMPLE_S16NE, 44100, 1};
+  pa_simple* server = pa_simple_new(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "test", &format, nullptr, nullptr, nullptr);
+  if (server != nullptr) pa_simple_free(server);
+  return server != nullptr;
 }
 
 void Append(Frames& all, const Frames& more) { all.insert(all.end(), more.begin(), more.end()); }
@@ -161,8 +168,7 @@ void MeasureIdling(LiveGame& game) {
   const std::clock_t start = std::clock();
   const int frames = game.Idle(kIdleSeconds);
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-  const bool is_heard = !QMediaDevices::defaultAudioOutput().isNull();
-  Report(is_heard ? "idle, music playing" : "idle, music playing to no sound device", seconds / kIdleSeconds * 100, "%",
+  Report(HasSoundServer() ? "idle, music playing" : "idle, WITHOUT MUSIC: there is no sound server", seconds / kIdleSeconds * 100, "%",
          1);
   Report("frames drawn while idle", frames, "", 0);
 }

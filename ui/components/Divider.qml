@@ -10,17 +10,13 @@ Item {
     implicitWidth: Theme.line
     implicitHeight: Theme.line
 
-    Repeater {
-        model: Math.max(0, Math.floor((divider.vertical ? divider.height : divider.width) / divider.pitch))
-
-        Rectangle {
-            required property int index
-
-            x: divider.vertical ? 0 : index * divider.pitch
-            y: divider.vertical ? index * divider.pitch : 0
-            width: divider.vertical ? Theme.line : Theme.px(5)
-            height: divider.vertical ? Theme.px(5) : Theme.line
-            color: Theme.edge
-        }
+    Image {
+        width: divider.vertical ? Theme.line : divider.width - divider.width % divider.pitch
+        height: divider.vertical ? divider.height - divider.height % divider.pitch : Theme.line
+        source: Theme.image(divider.vertical ? "Ornament/dash-upright" : "Ornament/dash")
+        sourceSize: divider.vertical ? Qt.size(Theme.line, divider.pitch) : Qt.size(divider.pitch, Theme.line)
+        fillMode: Image.Tile
+        horizontalAlignment: Image.AlignLeft
+        verticalAlignment: Image.AlignTop
     }
 }

@@ -66,6 +66,7 @@ Item {
             color: Theme.paper
             border { width: Theme.outline; color: Theme.ink }
 
+            Backing { behind: sheet }
             Rectangle {
                 id: side
 

@@ -1,37 +1,38 @@
 #include "platform/qt/speaker.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-
 namespace oneroom::qt {
+namespace {
 
-Speaker::Speaker(const std::function<void(const Path&)>& on_ended)
-    : music_([this, on_ended](const Path& file) { QMetaObject::invokeMethod(&home_, [=] { on_ended(file); }); }) {}
+// A time jump asks for the same sound hundreds of times at once. No ear could tell starts this close apart.
+constexpr int kShortestRepeatMs = 60;
+
+}  // namespace
+
+// All are told first, so that they fall silent together.
+Speaker::~Speaker() {
+  for (Voice& voice : voices_) voice.Stop();
+}
 
 void Speaker::Play(const Path& file, float volume, bool loop) {
-  if (file.extension() != ".ogg") return PlayEffect(file, volume, loop);
-  piece_ = file;
-  music_.SetVolume(volume);
-  music_.Play(file, loop);
+  if (!just_begun_[file].hasExpired()) return;
+  Stop(file);
+  just_begun_[file].setRemainingTime(kShortestRepeatMs);
+  voices_.remove_if([](const Voice& voice) { return voice.IsOver(); });
+  voices_.emplace_back(Voice::Clip{.file = file, .loop = loop, .waits_for_server = file.extension() == ".ogg"}, volume,
+                       [this, file] { QMetaObject::invokeMethod(&home_, [this, file] { on_ended_(file); }); });
 }
 
 void Speaker::SetVolume(const Path& file, float volume) {
-  if (file == piece_) music_.SetVolume(volume);
-  if (const auto effect = effects_.find(file); effect != effects_.end()) effect->second.setVolume(volume);
+  for (Voice& voice : voices_) {
+    if (voice.file() == file) voice.SetVolume(volume);
+  }
 }
 
 void Speaker::Stop(const Path& file) {
-  if (file == piece_) music_.Stop();
-  if (const auto effect = effects_.find(file); effect != effects_.end()) effect->second.stop();
-}
-
-void Speaker::PlayEffect(const Path& file, float volume, bool loop) {
-  if (QMediaDevices::defaultAudioOutput().isNull()) return;
-  QSoundEffect& effect = effects_[file];
-  if (effect.source().isEmpty()) effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
-  effect.setVolume(volume);
-  effect.setLoopCount(loop ? static_cast<int>(QSoundEffect::Infinite) : 1);
-  effect.play();
+  just_begun_.erase(file);
+  for (Voice& voice : voices_) {
+    if (voice.file() == file) voice.Stop();
+  }
 }
 
 }  // namespace oneroom::qt

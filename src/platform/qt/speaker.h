@@ -1,33 +1,33 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
-#include <QSoundEffect>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 
-#include "platform/qt/music_stream.h"
+#include "platform/qt/voice.h"
 
 namespace oneroom::qt {
 
-// Real sound: short clips side by side, and one piece of music. Without a sound device it stays silent.
+// Real sound: any clips side by side. Without a sound server it stays silent, and the music waits for one.
 class Speaker {
  public:
   using Path = std::filesystem::path;
 
-  explicit Speaker(const std::function<void(const Path&)>& on_ended);
+  explicit Speaker(std::function<void(const Path&)> on_ended) : on_ended_(std::move(on_ended)) {}
+  ~Speaker();
 
   void Play(const Path& file, float volume, bool loop);
   void SetVolume(const Path& file, float volume);
   void Stop(const Path& file);
 
  private:
-  void PlayEffect(const Path& file, float volume, bool loop);
-
-  QObject home_;  // brings the stream's reports to this thread
-  MusicStream music_;
-  Path piece_;
-  std::map<Path, QSoundEffect> effects_;
+  std::function<void(const Path&)> on_ended_;
+  QObject home_;  // brings the voices' reports to this thread
+  std::list<Voice> voices_;
+  std::map<Path, QDeadlineTimer> just_begun_;
 };
 
 }  // namespace oneroom::qt

@@ -1,12 +1,20 @@
 #include "platform/qt/window.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QStyleHints>
+#include <QThreadPool>
 
 #include "platform/qt/element_model.h"
 #include "platform/resources.h"
 #include "platform/ui/input.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Qt 6.4 hands every fill of a hundred spans, even one glyph's, to the thread pool and waits for it, which doubles the
+// time of a frame drawn in software. It has no switch for that, but refrains on a thread that it takes for the pool's.
+bool QThreadPool::contains(const QThread* /*thread*/) const { return true; }
+#endif
 
 namespace oneroom::qt {
 
@@ -14,6 +22,7 @@ Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
     : layout_folder_(std::move(layout_folder)), bridge_(std::move(run_input)) {
   // Qt 6.4 loses the second tap of a double tap. Screens that care for one time it themselves.
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+  engine()->setIncubationController(&incubator_);
   setResizeMode(SizeRootObjectToView);
   resize(1280, 720);
   setSource(QUrl::fromLocalFile(QString::fromStdString(layout_folder_ / "Main.qml")));

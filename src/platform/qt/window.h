@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/qt/bridge.h"
+#include "platform/qt/incubator.h"
 #include "platform/scene.h"
 
 namespace oneroom::qt {
@@ -33,6 +34,7 @@ class Window : public QQuickView {
 
   std::filesystem::path layout_folder_;
   Bridge bridge_;
+  Incubator incubator_;
   ui::Weak<Scene> shown_scene_;
   std::map<std::string, std::unique_ptr<QQmlComponent>> prepared_;
 };

@@ -12,6 +12,10 @@ Rectangle {
         scene.setSource(layout, { "model": model });
     }
 
+    function announceLayout() {
+        Theme.laidOut()
+    }
+
     color: Theme.ink
 
     Binding {

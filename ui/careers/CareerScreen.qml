@@ -22,9 +22,10 @@ ScreenLoader {
         ]
         sidebar: CareerSidebar { model: screen.model }
 
-        Page {
+        TabPage {
             model: screen.model.DangQianWorkFenYe
-            sourceComponent: ColumnLayout {
+
+            ColumnLayout {
                 spacing: Theme.gapSmall
 
                 Label { model: screen.model.DangQianWorkFenYe.DangQianWorkText; kind: "section" }
@@ -36,38 +37,35 @@ ScreenLoader {
                 }
             }
         }
-        Page {
+        TabPage {
             model: screen.model.JieGaoFenYe
-            sourceComponent: WorkList {
+
+            WorkList {
                 model: screen.model.JieGaoFenYe.JieGaoContent
                 emptyText: screen.model.JieGaoFenYe.EmptyText
                 emptyIcon: "bell"
                 delegate: OfferRow {}
             }
         }
-        Page {
+        TabPage {
             model: screen.model.ChuangZuoFenYe
-            sourceComponent: CreationPage { model: screen.model.ChuangZuoFenYe }
+
+            CreationPage { model: screen.model.ChuangZuoFenYe }
         }
-        Page {
+        TabPage {
             model: screen.model.LiShiFenYe
-            sourceComponent: WorkList {
+
+            WorkList {
                 model: screen.model.LiShiFenYe.LiShiContent
                 emptyText: screen.model.LiShiFenYe.EmptyText
                 emptyIcon: "star"
                 delegate: HistoryRow {}
             }
         }
-        Page {
+        TabPage {
             model: screen.model.ChuBanFenYe
-            sourceComponent: PublicationPage { model: screen.model.ChuBanFenYe }
+
+            PublicationPage { model: screen.model.ChuBanFenYe }
         }
-    }
-
-    component Page: Loader {
-        property var model
-
-        anchors.fill: parent
-        active: model.shown
     }
 }

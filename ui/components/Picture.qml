@@ -8,20 +8,51 @@ Item {
     property string sprite: model?.sprite ?? ""
     property alias fillMode: image.fillMode
     property alias mirror: image.mirror
+    // It is drawn in the background, and before it is shown.
     property alias asynchronous: image.asynchronous
+
+    function invalidate() {
+        nextFrame.enabled = visible || asynchronous
+        if (nextFrame.enabled)
+            image.update()
+    }
+
+    function draw() {
+        if (image.sourceSize.width !== image.width || image.sourceSize.height !== image.height) {
+            image.source = ""
+            image.sourceSize = Qt.size(image.width, image.height)
+        }
+        image.source = image.width > 0 && image.height > 0 ? Theme.image(sprite) : ""
+    }
 
     visible: model?.shown ?? true
     opacity: model?.alpha ?? 1
     implicitWidth: Theme.px(96)
     implicitHeight: Theme.px(96)
 
+    onSpriteChanged: invalidate()
+    onWidthChanged: invalidate()
+    onHeightChanged: invalidate()
+    onVisibleChanged: invalidate()
+
+    // Anchors and layouts pass through several sizes, so the sprite is drawn only when they have settled.
+    Connections {
+        id: nextFrame
+
+        target: Theme
+        ignoreUnknownSignals: true // a row may lose its page while it is being created
+
+        function onLaidOut() {
+            nextFrame.enabled = false
+            if (picture.visible || picture.asynchronous)
+                picture.draw()
+        }
+    }
     Image {
         id: image
 
         width: Math.round(picture.width)
         height: Math.round(picture.height)
-        source: width > 0 && height > 0 ? Theme.image(picture.sprite) : ""
-        sourceSize { width: image.width; height: image.height }
         fillMode: Image.PreserveAspectFit
     }
     TipArea { model: picture.model }

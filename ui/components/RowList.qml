@@ -18,6 +18,8 @@ Item {
     readonly property alias view: view
     readonly property alias scrollBar: bar
     property bool following: true
+    // A list on another page makes no rows until that page is turned to.
+    property bool seen: false
 
     function showEnd() {
         following = true
@@ -31,6 +33,8 @@ Item {
 
     visible: model?.shown ?? true
     onModelChanged: showEnd()
+    onVisibleChanged: seen = seen || visible
+    Component.onCompleted: seen = visible
 
     // New rows have their heights only once they have been laid out.
     Timer {
@@ -43,7 +47,7 @@ Item {
         id: view
 
         anchors { fill: parent; rightMargin: list.gutter }
-        model: list.model?.rows ?? null
+        model: list.seen ? list.model?.rows ?? null : null
         spacing: Theme.gap
         bottomMargin: list.stickToEnd ? 0 : Theme.drop
         clip: true

@@ -117,6 +117,9 @@ QtObject {
     readonly property int restTime: 350
     readonly property int crossFadeTime: 1000
 
+    // Before each frame is drawn, once everything has its place and size.
+    signal laidOut
+
     function px(units: real): int {
         return Math.round(units * scale)
     }

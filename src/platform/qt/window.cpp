@@ -27,7 +27,10 @@ Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
   resize(1280, 720);
   setSource(QUrl::fromLocalFile(QString::fromStdString(layout_folder_ / "Main.qml")));
   if (rootObject() == nullptr) throw ContentError("cannot load the layouts in " + layout_folder_.string());
-  connect(this, &QQuickWindow::afterAnimating, this, [this] { bridge_.DeleteOrphans(); });
+  connect(this, &QQuickWindow::afterAnimating, this, [this] {
+    bridge_.DeleteOrphans();
+    if (rootObject() != nullptr) QMetaObject::invokeMethod(rootObject(), "announceLayout");
+  });
 }
 
 // The layouts go before the models that they are bound to.

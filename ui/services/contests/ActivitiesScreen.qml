@@ -6,11 +6,8 @@ import ".."
 ScreenLoader {
     id: screen
 
-    component Page: RowLayout {
-        property var model
-
+    component Cards: RowLayout {
         anchors { fill: parent; rightMargin: Theme.gap }
-        visible: model.shown
         spacing: Theme.margin
     }
 
@@ -25,71 +22,81 @@ ScreenLoader {
             Tab { model: screen.model.QiTaToggle }
         ]
 
-        Page {
+        TabPage {
             model: screen.model.XieZuoFenYe
 
-            ActivityCard { model: screen.model.XieZuoFenYe.DuanPianXiaoShuoBiSai; icon: "writing" }
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
+            Cards {
+                ActivityCard { model: screen.model.XieZuoFenYe.DuanPianXiaoShuoBiSai; icon: "writing" }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
 
-                TapedScene {
-                    anchors.centerIn: parent
-                    width: Theme.px(720)
-                    sprite: "Animation/YongDianNaoXieZuo_1"
-                }
-            }
-        }
-        Page {
-            model: screen.model.MeiShuFenYe
-
-            ActivityCard { model: screen.model.MeiShuFenYe.ChaHuaBiSai; icon: "art"; tint: Theme.bubble }
-            ActivityCard { model: screen.model.MeiShuFenYe.NianDuManHuaJia; icon: "medal"; tint: Theme.note }
-        }
-        Page {
-            model: screen.model.YinYueFenYe
-
-            ActivityCard { model: screen.model.YinYueFenYe.YinYueBiSai; icon: "music"; tint: Theme.lilac }
-            ActivityCard { model: screen.model.YinYueFenYe.NianDuYinYueXinXing; icon: "medal"; tint: Theme.note }
-        }
-        Page {
-            model: screen.model.YouXiFenYe
-
-            ActivityCard { model: screen.model.YouXiFenYe.YouXiZhiZuoBiSai; icon: "gamepad"; tint: Theme.sky }
-            ActivityCard { model: screen.model.YouXiFenYe.NianDuYouXiXinXing; icon: "medal"; tint: Theme.note }
-        }
-        Page {
-            model: screen.model.QiTaFenYe
-
-            ActivityCard {
-                model: screen.model.QiTaFenYe.WaiMaiDaZhe
-                icon: "takeout"
-                tint: Theme.bubble
-
-                Grid {
-                    anchors.centerIn: parent
-                    columns: 3
-                    spacing: Theme.px(32)
-
-                    Repeater {
-                        model: ["meal", "buns", "cola", "tea", "melon", "takeout"]
-
-                        Icon {
-                            required property string modelData
-
-                            name: modelData
-                            size: 144
-                        }
+                    TapedScene {
+                        anchors.centerIn: parent
+                        width: Theme.px(720)
+                        sprite: "Animation/YongDianNaoXieZuo_1"
                     }
                 }
             }
-            ActivityCard {
-                model: screen.model.QiTaFenYe.LvYouDaZhe
-                icon: "travel"
-                tint: Theme.sky
+        }
+        TabPage {
+            model: screen.model.MeiShuFenYe
 
-                TapedScene { anchors.centerIn: parent; width: Theme.px(520); sprite: "Animation/LvYou_1" }
+            Cards {
+                ActivityCard { model: screen.model.MeiShuFenYe.ChaHuaBiSai; icon: "art"; tint: Theme.bubble }
+                ActivityCard { model: screen.model.MeiShuFenYe.NianDuManHuaJia; icon: "medal"; tint: Theme.note }
+            }
+        }
+        TabPage {
+            model: screen.model.YinYueFenYe
+
+            Cards {
+                ActivityCard { model: screen.model.YinYueFenYe.YinYueBiSai; icon: "music"; tint: Theme.lilac }
+                ActivityCard { model: screen.model.YinYueFenYe.NianDuYinYueXinXing; icon: "medal"; tint: Theme.note }
+            }
+        }
+        TabPage {
+            model: screen.model.YouXiFenYe
+
+            Cards {
+                ActivityCard { model: screen.model.YouXiFenYe.YouXiZhiZuoBiSai; icon: "gamepad"; tint: Theme.sky }
+                ActivityCard { model: screen.model.YouXiFenYe.NianDuYouXiXinXing; icon: "medal"; tint: Theme.note }
+            }
+        }
+        TabPage {
+            model: screen.model.QiTaFenYe
+
+            Cards {
+                ActivityCard {
+                    model: screen.model.QiTaFenYe.WaiMaiDaZhe
+                    icon: "takeout"
+                    tint: Theme.bubble
+
+                    Grid {
+                        anchors.centerIn: parent
+                        columns: 3
+                        spacing: Theme.px(32)
+
+                        Repeater {
+                            model: ["meal", "buns", "cola", "tea", "melon", "takeout"]
+
+                            Icon {
+                                required property string modelData
+
+                                name: modelData
+                                size: 144
+                            }
+                        }
+                    }
+                }
+                ActivityCard {
+                    model: screen.model.QiTaFenYe.LvYouDaZhe
+                    icon: "travel"
+                    tint: Theme.sky
+
+                    TapedScene { anchors.centerIn: parent; width: Theme.px(520); sprite: "Animation/LvYou_1" }
+                }
             }
         }
     }

@@ -20,15 +20,15 @@ Notebook {
     Repeater {
         model: ["ZongHeFenYe", "MeiShuFenYe", "YinYueFenYe", "BianChengFenYe"]
 
-        Loader {
+        TabPage {
             id: page
 
             required property string modelData
 
-            anchors.fill: parent
-            active: notebook.model[modelData].shown
-            sourceComponent: RowList {
-                model: notebook.model[page.modelData].Content
+            model: notebook.model[modelData]
+
+            RowList {
+                model: page.model.Content
                 delegate: notebook.delegate
                 empty: EmptyState { icon: notebook.icon; model: notebook.model.EmptyText }
             }

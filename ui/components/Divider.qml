@@ -14,7 +14,8 @@ Item {
         width: divider.vertical ? Theme.line : divider.width - divider.width % divider.pitch
         height: divider.vertical ? divider.height - divider.height % divider.pitch : Theme.line
         source: Theme.image(divider.vertical ? "Ornament/dash-upright" : "Ornament/dash")
-        sourceSize: divider.vertical ? Qt.size(Theme.line, divider.pitch) : Qt.size(divider.pitch, Theme.line)
+        sourceSize.width: divider.vertical ? Theme.line : divider.pitch
+        sourceSize.height: divider.vertical ? divider.pitch : Theme.line
         fillMode: Image.Tile
         horizontalAlignment: Image.AlignLeft
         verticalAlignment: Image.AlignTop

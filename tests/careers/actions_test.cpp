@@ -14,8 +14,7 @@ class WorkActionTest : public CareerTest {
   void EnterContest(int hours_left, int hour) {
     kMusic.Start(YinYueWorkType::YinYueBiSai, "曲", hours_left).HuoJiangQingKuangNow = HuoJiangQingKuang::CanSaiZhong;
     contest.ZhuangTai = HuoDongZhuangTai::YiBaoMing;
-    calendar.dayNum = 27;
-    calendar.minuteNum = hour * kMinutesPerHour;
+    SetClock(27, hour);
   }
 
   Contest& contest = GameData::HuoDong.YinYueBiSai;
@@ -35,7 +34,7 @@ TEST_F(WorkActionTest, EachCareerPractisesItsOwnAttribute) {
     EXPECT_EQ(player.Total(attribute), 1015) << name;
     EXPECT_EQ(player.ZongChuangYi(), creativity += 5);
   }
-  EXPECT_EQ(std::pair(calendar.DayNum(), calendar.Hour()), std::pair(2, 1));
+  EXPECT_EQ(std::pair(apartment.DayNum(), apartment.Hour()), std::pair(2, 1));
 }
 
 TEST_F(WorkActionTest, FinishedWorksEnterTheHistoryWithTodaysAttributes) {
@@ -78,7 +77,7 @@ TEST_F(WorkActionTest, WithdrawingAnEntryAsksNothingAndReopensTheSignUp) {
 TEST_F(WorkActionTest, TheGameContestScoresTheAttributesItHasJustRaised) {
   XingDongController::GetInstance().YouXiZhiZuoBiSai(48);
   Play("finish");
-  EXPECT_EQ(calendar.DayNum(), 3);
+  EXPECT_EQ(apartment.DayNum(), 3);
   EXPECT_EQ(player.ZongShuXing(), 6200);
   EXPECT_EQ(player.TiLi(), 100) << "a robot does not tire";
   EXPECT_EQ(GameData::HuoDong.DangQianYouXiZhiZuoBiSaiFenShu, 2 * (player.ZongBianCheng() + player.ZongChuangYi()) +
@@ -97,7 +96,7 @@ TEST_F(WorkActionTest, WuCaiPaysInspirationForWorkButNotForPractice) {
   const XieZuoWorkData& novel = StartWriting(XieZuoWorkType::XiaoShuo, "书", {3001}, false);
   GameData::ShiJian.LingGan = 3;
   Play("tap XieZuoButton\ntap GongZuoButton");
-  EXPECT_EQ(Notice(), GameUi(10004));
+  EXPECT_EQ(Dismiss(), GameUi(10004));
   Play("tap ZiYouLianXiButton\nfinish");
   ++GameData::ShiJian.LingGan;
   Work("XieZuo");

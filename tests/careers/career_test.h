@@ -19,7 +19,7 @@ class CareerTest : public GameTest {
     NewRun(GameModes::JiQiRen);
     game().Wait(0.1);
     GameData::World.XiaoXiStringList.clear();  // the welcome
-    calendar.money = kCash;
+    apartment.money = kCash;
     for (const Attribute attribute : kAllAttributes) player.Bonus(attribute) = 1000;
     for (const Career* career : std::initializer_list<const Career*>{&kWriting, &kPainting, &kMusic, &kProgramming}) {
       career->trends.clear();
@@ -29,7 +29,7 @@ class CareerTest : public GameTest {
 
   template <class Work>
   static Work& AddToHistory(const CareerOf<Work>& career, decltype(Work::WorkType) kind) {
-    Work& entry = *career.history.emplace_back(std::make_shared<Work>());
+    Work& entry = AddTo(career.history);
     entry.WorkType = kind;
     return entry;
   }
@@ -55,18 +55,8 @@ class CareerTest : public GameTest {
     for (const int id : ids) game().Tap(section + "/" + std::to_string(id) + "/ThisToggle");
   }
 
-  // The text of the notice that is up, which it then closes.
-  std::string Notice() {
-    std::string text = game().TextOf("TiShiText");
-    game().Tap("DismissButton");
-    return text;
-  }
-
   bool FeedHas(const std::string& line) { return Feed().find(line) != std::string::npos; }
   bool Enabled(const std::string& name) { return game().Find(name).enabled(); }
-
-  PlayerData& player = GameData::Player;
-  ChangJingData& calendar = GameData::ChangJing;
 };
 
 }  // namespace oneroom

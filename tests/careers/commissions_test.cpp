@@ -55,7 +55,7 @@ TEST_F(CommissionTest, PaintingOffersHalveEveryDayAndMusicOffersOnSomeDays) {
     const auto kept = std::ranges::count_if(after, [&](const auto& each) { return std::ranges::count(before, each); });
     return std::pair<int, int>(kept, std::ssize(after) - kept);
   };
-  calendar.dayNum = 2;
+  apartment.dayNum = 2;
   std::set<std::pair<int, int>> painting_changes, music_changes;
   for (int i = 0; i < 300; ++i) {
     GameData::World.HuiHuaJieGaoList = paintings;
@@ -80,7 +80,7 @@ TEST_F(CommissionTest, AnOfferNeedsItsRequirementsAndAFreePlace) {
 
   player.YinYue_Other = 1001;
   Play("right-click\ntap YinYueButton\ntap JieGaoButton\ntap JieGaoButton");
-  EXPECT_EQ(Notice(), GameText(107));
+  EXPECT_EQ(Dismiss(), GameText(107));
   EXPECT_EQ(kMusic.works.size(), 5U);
   EXPECT_EQ(GameData::World.YinYueJieGaoList.size(), 1U);
 }
@@ -88,10 +88,10 @@ TEST_F(CommissionTest, AnOfferNeedsItsRequirementsAndAFreePlace) {
 TEST_F(CommissionTest, DeliveryPaysAndEvenAShortActionGivesTheFullGains) {
   AddCommission(kPainting, 5, 0);
   Work("HuiHua");
-  EXPECT_EQ(calendar.Money(), kCash);
+  EXPECT_EQ(apartment.Money(), kCash);
   Work("HuiHua");
-  EXPECT_EQ(calendar.Hour(), 14);
-  EXPECT_EQ(calendar.Money(), kCash + 500);
+  EXPECT_EQ(apartment.Hour(), 14);
+  EXPECT_EQ(apartment.Money(), kCash + 500);
   EXPECT_EQ(GameData::TongJi.ZongShouRu, 500);
   EXPECT_THAT((std::array{player.ZongRenQi(), player.ZongMeiShu(), player.ZongChuangYi()}),
               ElementsAre(1007, 1030, 1010));
@@ -101,16 +101,16 @@ TEST_F(CommissionTest, DeliveryPaysAndEvenAShortActionGivesTheFullGains) {
 TEST_F(CommissionTest, ADeadlineThatPassesDuringTheLastActionCostsThePenaltyAndPaysNothing) {
   AddCommission(kPainting, 4, 0);
   AddCommission(kMusic, 4, 1);
-  calendar.minuteNum = 23 * kMinutesPerHour;
+  apartment.minuteNum = 23 * kMinutesPerHour;
   Work("HuiHua");
-  EXPECT_EQ(calendar.Money(), kCash - 1000);
+  EXPECT_EQ(apartment.Money(), kCash - 1000);
   EXPECT_EQ(player.ZongRenQi(), 1000);
   EXPECT_TRUE(kPainting.works.empty());
   EXPECT_EQ(kMusic.works.at(0)->JiaoGaoTime, 0);
 
   game().AddMinutes(kMinutesPerDay);
   EXPECT_TRUE(FeedHas(Fill(GameText(421), {{"*", 1000}})));
-  EXPECT_EQ(calendar.Money(), kCash - 2000);
+  EXPECT_EQ(apartment.Money(), kCash - 2000);
 }
 
 TEST_F(CommissionTest, APenaltyRuinsBeforeTheSameMidnightsIncomeArrives) {
@@ -118,10 +118,10 @@ TEST_F(CommissionTest, APenaltyRuinsBeforeTheSameMidnightsIncomeArrives) {
   XieZuoWorkData& novel = AddToHistory(kWriting, XieZuoWorkType::XiaoShuo);
   novel.isFuFei = true;
   novel.ZuiHouWanChengXieZuoZhi = 100000;
-  calendar.money = 999;
+  apartment.money = 999;
   GameToEndController::GetInstance().ThisEndTextType = EndTextType::JiaoGeZhongFeiYongPoChan;
   game().AddMinutes(kMinutesPerDay);
-  EXPECT_GT(calendar.Money(), 0);
+  EXPECT_GT(apartment.Money(), 0);
   EXPECT_TRUE(IsRunOver());
   EXPECT_EQ(GameToEndController::GetInstance().ThisEndTextType, EndTextType::PeiWeiYueJinPoChan);
 }
@@ -129,13 +129,13 @@ TEST_F(CommissionTest, APenaltyRuinsBeforeTheSameMidnightsIncomeArrives) {
 TEST_F(CommissionTest, CancellingAsksFirstAndWarnsOfRuin) {
   AddCommission(kPainting, 4, 3);
   AddCommission(kPainting, 4, 3);
-  calendar.money = 1000;
+  apartment.money = 1000;
   Play("tap HuiHuaButton\ntap QuXiaoButton");
-  EXPECT_EQ(Notice(), Fill(GameText(203), {{"*", 1000}}));
+  EXPECT_EQ(Dismiss(), Fill(GameText(203), {{"*", 1000}}));
   EXPECT_EQ(kPainting.works.size(), 2U);
 
   Play("tap QuXiaoButton\ntap QueRenButton\ntap QuXiaoButton");
-  EXPECT_EQ(calendar.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
   EXPECT_EQ(game().TextOf("TiShiText"), Fill(GameText(204), {{"*", 1000}}));
   Play("tap QueRenButton");
   EXPECT_TRUE(IsRunOver());
@@ -144,7 +144,7 @@ TEST_F(CommissionTest, CancellingAsksFirstAndWarnsOfRuin) {
 TEST_F(CommissionTest, OneThatExpiresWhileItsCancellationIsAskedIsChargedOnce) {
   AddCommission(kMusic, 4, 0);
   Play("tap YinYueButton\ntap QuXiaoButton\nminutes 1440\ntap QueRenButton");
-  EXPECT_EQ(calendar.Money(), kCash - 1000);
+  EXPECT_EQ(apartment.Money(), kCash - 1000);
 }
 
 }  // namespace

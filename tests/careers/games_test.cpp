@@ -53,22 +53,22 @@ TEST_F(GameProjectTest, TheFormPricesThePlanAndStartsFourLinkedWorks) {
   Pick("YinYue", {3});
   constexpr int kFee = 88 * 200 + 36 * 450;
   game().Expect("JieGuoXianShiText", std::to_string(kFee));
-  calendar.money = kFee - 1;
+  apartment.money = kFee - 1;
   game().Tap("XinZengButton");
-  EXPECT_EQ(Notice(), GameText(136));
+  EXPECT_EQ(Dismiss(), GameText(136));
 
-  calendar.money = kFee;
+  apartment.money = kFee;
   game().Tap("XinZengButton");
   EXPECT_THAT(HoursOfFirstGame(), ElementsAre(56, 88, 36, 81));
   const BianChengWorkData& project = *kProgramming.works[0];
   EXPECT_EQ(project.DanJia, 16);
   EXPECT_EQ(std::pair(project.ZuiHouWanChengMeiShu, project.ZuiHouWanChengYinYue), std::pair(10000, 15000));
-  EXPECT_EQ(calendar.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
   EXPECT_EQ(GameData::TongJi.ZongShouRu, -kFee);
 
   Play("tap QuXiaoButton\ntap QueRenButton");
   EXPECT_TRUE(kProgramming.works.empty() && kWriting.works.empty() && kPainting.works.empty() && kMusic.works.empty());
-  EXPECT_EQ(calendar.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
 }
 
 TEST_F(GameProjectTest, TheDesignComesFirstAndTheReleaseLast) {
@@ -93,7 +93,7 @@ TEST_F(GameProjectTest, TheDesignComesFirstAndTheReleaseLast) {
       (std::array{released.ZuiHouWanChengXieZuo, released.ZuiHouWanChengChuangYi, released.ZuiHouWanChengBianCheng,
                   released.ZuiHouWanChengMeiShu, released.ZuiHouWanChengYinYue}),
       ElementsAre(1090, 1030, 1120, 1180, 1090));
-  EXPECT_EQ(released.FaBuTimeDay, calendar.DayNum());
+  EXPECT_EQ(released.FaBuTimeDay, apartment.DayNum());
   EXPECT_TRUE(kProgramming.works.empty() && kWriting.works.empty() && kPainting.works.empty() && kMusic.works.empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(GameProjectTest, AGameSellsOnThirteenDays) {
   for (; released.XiaoLiangShuaiJianXiShu > 0 && days < 20; ++days) game().AddMinutes(kMinutesPerDay);
   EXPECT_EQ(days, 13);
   EXPECT_EQ(released.Money(), static_cast<float>(8 * released.ZhenShiXiaoLiang));
-  EXPECT_EQ(calendar.Money(), kCash + released.Money());
+  EXPECT_EQ(apartment.Money(), kCash + released.Money());
   EXPECT_FLOAT_EQ(player.RenQi_Other, static_cast<float>(released.ZhenShiXiaoLiang) / 40);
 }
 
@@ -142,7 +142,7 @@ TEST_F(GameProjectTest, FansBuyFasterAndAFreeGameEarnsNothing) {
     BianChengManager::YouXiXiaoShou();
   }
   EXPECT_NEAR(released.ZhenShiXiaoLiang, kLaunches * 2000 * 1.2, kLaunches * 200);
-  EXPECT_EQ(calendar.Money(), kCash);
+  EXPECT_EQ(apartment.Money(), kCash);
 }
 
 }  // namespace

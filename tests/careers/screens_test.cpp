@@ -54,7 +54,7 @@ TEST_P(FormTest, RefusesUntilThereIsRoomATitleAndTheRightNumberOfPicks) {
   while (!kProgramming.IsFull()) StartGame("满", {.types = {1001}, .elements = {}});
   const auto refusal = [&] {
     game().Tap("XinZengButton");
-    return Notice();
+    return Dismiss();
   };
   const std::string open = "tap ChuangZuoToggle\ntap FormTabs/" + form.name + "/ThisToggle";
   Play("tap " + form.career + "Button\n" + open);
@@ -68,7 +68,7 @@ TEST_P(FormTest, RefusesUntilThereIsRoomATitleAndTheRightNumberOfPicks) {
     Pick(section.name, {section.picks.begin(), section.picks.begin() + section.fewest - 1});
     EXPECT_EQ(refusal(), Fill(GameText(section.too_few), {{"[n]", section.fewest}}));
     Pick(section.name, {section.picks.begin() + section.fewest - 1, section.picks.end()});
-    EXPECT_EQ(Notice(), GameText(section.too_many));
+    EXPECT_EQ(Dismiss(), GameText(section.too_many));
     EXPECT_FALSE(game().Find(section.name + "/Content/0/ThisToggle").state().checked) << "the one too many";
   }
   Play("tap XinZengButton\nexpect DangQianWorkText 1/5\n" + open);
@@ -110,7 +110,7 @@ TEST_F(CareerScreenTest, CreativityIsOnePoolAndStylesTieUpTheCareersOwnPoints) {
                                        "id,js_yinyue,js_chuangyi\r\n1001,1000,0\r\n3001,0,401\r\n3002,0,400\r\n");
   Play("tap XieZuoButton\ntap NengLiJieSuoButton\ntap 3001/JieSuoButton\ntap QueRenButton\nright-click\nright-click");
   Play("tap YinYueButton\ntap NengLiJieSuoButton\nexpect PointsContent 600/1000\ntap 3001/JieSuoButton");
-  EXPECT_EQ(Notice(), GameText(106));
+  EXPECT_EQ(Dismiss(), GameText(106));
   Play("tap 3002/JieSuoButton\ntap DismissButton");
   EXPECT_TRUE(kMusic.unlocked.empty());
 
@@ -127,7 +127,7 @@ TEST_F(CareerScreenTest, ATechniqueCannotBeUnlockedByHand) {
 
 TEST_F(CareerScreenTest, EachMonthBringsFourDifferentTrendsToEveryCareer) {
   Play("tap YinYueButton\nabsent LiuXing/Content/0");
-  calendar.dayNum = kDaysPerMonth;
+  apartment.dayNum = kDaysPerMonth;
   game().AddMinutes(kMinutesPerDay);
   for (const auto* trends : {&kWriting.trends, &kPainting.trends, &kMusic.trends, &kProgramming.trends}) {
     EXPECT_EQ(std::set(trends->begin(), trends->end()).size(), 4U);

@@ -50,19 +50,19 @@ TEST_F(SellingTest, PublishingAndPrintingNeedCashAndRoomInTheSharedWarehouse) {
   const YinYueWorkData& album = AddToHistory(kMusic, YinYueWorkType::YinYueZhuanJi);
   XieZuoWorkData& novel = Stocked(kWriting, XieZuoWorkType::XiaoShuo, 1001);
   player.ChuBanCangKuLevel = 1;
-  calendar.money = 9999;
+  apartment.money = 9999;
   Play("tap YinYueButton\ntap ChuBanToggle\ntap ChuBanButton");
-  EXPECT_EQ(Notice(), GameText(101));
-  calendar.money = 24999;
+  EXPECT_EQ(Dismiss(), GameText(101));
+  apartment.money = 24999;
   Play("tap ChuBanButton\ntap YinShuaButton");
-  EXPECT_EQ(Notice(), GameText(101));
-  calendar.money = 15000;
+  EXPECT_EQ(Dismiss(), GameText(101));
+  apartment.money = 15000;
   Play("tap YinShuaButton");
-  EXPECT_EQ(Notice(), GameText(122));
+  EXPECT_EQ(Dismiss(), GameText(122));
 
   novel.KuCunNum = 1000;
   Play("tap YinShuaButton\nexpect CangKuText 2000/2000");
-  EXPECT_EQ(calendar.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
   EXPECT_EQ(GameData::TongJi.ZongShouRu, -25000);
   EXPECT_EQ(GameData::TongJi.ZongZhiChu, 25000);
   Play("tap XiaoHuiButton\ntap XiaoHuiButton");
@@ -70,16 +70,16 @@ TEST_F(SellingTest, PublishingAndPrintingNeedCashAndRoomInTheSharedWarehouse) {
 }
 
 TEST_F(SellingTest, TheWarehouseCostsTheNextRentToGrowAndShrinksOnlyAroundItsStock) {
-  calendar.money = 800 + 1600 + 2400 + 3200 + 4000;
+  apartment.money = 800 + 1600 + 2400 + 3200 + 4000;
   Play("tap XieZuoButton\ntap ChuBanToggle\nabsent CangKuJiangJiButton");
   Play("repeat 5\ntap CangKuShengJiButton\nend\nabsent CangKuShengJiButton");
-  EXPECT_EQ(calendar.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
 
   Stocked(kPainting, HuiHuaWorkType::HuaJi, 8000);
   Play("tap CangKuJiangJiButton\ntap CangKuJiangJiButton");
-  EXPECT_EQ(Notice(), GameText(123));
+  EXPECT_EQ(Dismiss(), GameText(123));
   Play("tap CangKuShengJiButton");
-  EXPECT_EQ(Notice(), GameText(101));
+  EXPECT_EQ(Dismiss(), GameText(101));
   EXPECT_EQ(player.ChuBanCangKuLevel, 4);
 }
 
@@ -87,11 +87,11 @@ TEST_F(SellingTest, RentIsDueAtTheEndOfAWeekAndUnpaidRentLosesEverything) {
   const YinYueWorkData& album = Stocked(kMusic, YinYueWorkType::YinYueZhuanJi, 1000);
   player.ChuBanCangKuLevel = 3;
   const auto reach_half_past_eleven = [&](int day, float cash) {
-    calendar.dayNum = day;
-    calendar.minuteNum = 23 * kMinutesPerHour + 29;
-    calendar.money = cash;
+    apartment.dayNum = day;
+    apartment.minuteNum = 23 * kMinutesPerHour + 29;
+    apartment.money = cash;
     game().AddMinutes(1);
-    return calendar.Money();
+    return apartment.Money();
   };
   EXPECT_EQ(reach_half_past_eleven(6, 2400), 2400);
   EXPECT_EQ(reach_half_past_eleven(7, 2400), 0);
@@ -128,7 +128,7 @@ TEST_F(SellingTest, SalesStopAtTheStockAndEachKindHasItsPrice) {
   player.XiaoShouChuBanWu();
   player.XiaoShouChuBanWu();
   EXPECT_EQ(Feed(), Fill(GameText(434), {{"[m]", "36.0"}}) + "\n" + Fill(GameText(459), {{"[m]", "210"}}));
-  EXPECT_EQ(calendar.Money(), kCash + 246);
+  EXPECT_EQ(apartment.Money(), kCash + 246);
   EXPECT_EQ(GameData::TongJi.ZongShouRu, 246);
   EXPECT_FLOAT_EQ(player.RenQi_Other, 1001.4f);
   EXPECT_EQ(album.ZongXiaoLiangNum, 7);
@@ -142,7 +142,7 @@ TEST_F(SellingTest, StockTracksSellByChanceAndAlbumsNeverThatWay) {
   for (int day = 0; day < 1000; ++day) YinYueManager::GuanTouYinYueMeiDayXiaoShou();
   EXPECT_NEAR(track.ZongXiaoLiangNum, 100, 35);
   EXPECT_EQ(album.ZongXiaoLiangNum, 0);
-  EXPECT_EQ(calendar.Money(), kCash + static_cast<float>(600 * track.ZongXiaoLiangNum));
+  EXPECT_EQ(apartment.Money(), kCash + static_cast<float>(600 * track.ZongXiaoLiangNum));
 }
 
 }  // namespace

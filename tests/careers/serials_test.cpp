@@ -100,7 +100,7 @@ TEST_F(SerialTest, ReadersBringPopularityAndPayingOnesIncome) {
   EXPECT_THAT(comic.YueDuLiang, AllOf(Ge(3500), Le(6500)));
   EXPECT_EQ(book.YueDuLiang, 0);
   EXPECT_FLOAT_EQ(novel.Money(), static_cast<float>(novel.YueDuLiang) * 0.02f);
-  EXPECT_FLOAT_EQ(calendar.Money(), kCash + novel.Money());
+  EXPECT_FLOAT_EQ(apartment.Money(), kCash + novel.Money());
   EXPECT_FLOAT_EQ(player.RenQi_Other, static_cast<float>(novel.YueDuLiang + comic.YueDuLiang) / 2000);
 }
 

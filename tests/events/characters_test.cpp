@@ -4,7 +4,7 @@
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
 #include "events/inspiration.h"
-#include "events/story_fixture.h"
+#include "events/story_test.h"
 #include "events/stress.h"
 
 // What each character has to live with, day by day.
@@ -37,7 +37,7 @@ TEST_F(Characters, StressFollowsCashAndHealth) {
               {19999, BuffType::XiaoBing, 2 + 3}};
   for (const auto& [cash, falls_ill, change] : days) {
     story._YaLiZhi = 10;
-    calendar.money = cash;
+    apartment.money = cash;
     if (falls_ill) AddBuff(*falls_ill);
     MidnightBefore(2);
     EXPECT_EQ(story.YaLiZhi(), 10 + change) << cash;

@@ -1,6 +1,6 @@
 #include "events/chat_screen.h"
 #include "events/replies.h"
-#include "events/story_fixture.h"
+#include "events/story_test.h"
 #include "events/suitors.h"
 #include "platform/text.h"
 
@@ -109,14 +109,14 @@ TEST_F(Chat, AReplyMustBePaidFor) {
   Begin(RenWuType::ZhaiNan);
   GameConfig::ShiJianYingXiangYinZiConfig.Parse("effects",
                                                 "id,HaoGanBH,XianJinBH\r\n1000201,0,0\r\n1000202,5,-600\r\n");
-  calendar.money = 599;
+  apartment.money = 599;
   Answer(10002, 1000202);
   EXPECT_EQ(Dismiss(), GameText(101));
   EXPECT_EQ(Mother().HaoGan, 40);
 
-  calendar.money = 600;
+  apartment.money = 600;
   game().Tap("1000202/Reply");
-  EXPECT_EQ(calendar.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
   EXPECT_EQ(Mother().HaoGan, 45);
   EXPECT_THAT(game().TextOf("Lines/1"), HasSubstr("600"));
   EXPECT_THAT(Feed(), HasSubstr(Fill(GameText(425), {{"*", 600}})));
@@ -129,11 +129,11 @@ TEST_F(Chat, MedicineIsSoldAtTheDiagnosedPrice) {
   Answer(11001, 1100101);
   game().Wait(1.1);
   story.DanWeiYongYaoFei = 2000;
-  calendar.money = 11999;
+  apartment.money = 11999;
   Answer(11004, 1100401);
   EXPECT_EQ(Dismiss(), GameText(101));
   game().Tap("1100402/Reply");
-  EXPECT_EQ(calendar.Money(), 5999);
+  EXPECT_EQ(apartment.Money(), 5999);
   game().Expect("ShouShuChengGongLvText", " 4.0%");
 }
 

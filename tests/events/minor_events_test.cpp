@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/feed/feed.h"
-#include "events/story_fixture.h"
+#include "events/story_test.h"
 
 namespace oneroom {
 namespace {
@@ -20,7 +20,7 @@ class MinorEvents : public StoryTest {
   void Begin(GameModes mode = GameModes::PuTong) {
     Restart();
     NewRun(mode, RenWuType::ShenLv);
-    calendar.dayNum = 100;
+    apartment.dayNum = 100;
     std::string numbers = "id,ShuaiJianXiShu,RenQi\r\n";
     std::string texts = "id,des\r\n";
     for (const int id : GameConfig::XiaoShiJianConfig.Ids()) {
@@ -47,9 +47,9 @@ class MinorEvents : public StoryTest {
 
   template <class Work>
   Work& Publish(SharedList<Work>& history, const char* name, int days_ago) {
-    Work& work = *history.emplace_back(std::make_shared<Work>());
+    Work& work = AddTo(history);
     work.Name = name;
-    work.FaBuTimeDay = calendar.DayNum() - days_ago;
+    work.FaBuTimeDay = apartment.DayNum() - days_ago;
     return work;
   }
 

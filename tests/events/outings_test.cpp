@@ -2,7 +2,7 @@
 
 #include "core/clock/buffs.h"
 #include "events/hospital.h"
-#include "events/story_fixture.h"
+#include "events/story_test.h"
 #include "events/story_widgets.h"
 #include "events/suitors.h"
 #include "platform/text.h"
@@ -25,7 +25,7 @@ TEST_F(Outings, MotherIsVisitedOnceADayInVisitingHours) {
   }
   SetClock(1, 16, 59);
   GoOut("KanWangMaMaButton");
-  EXPECT_EQ(calendar.Hour(), 20);
+  EXPECT_EQ(apartment.Hour(), 20);
   game().Expect("ShouShuChengGongLvText", " 1.5%");
   GoOut("KanWangMaMaButton");
   EXPECT_EQ(Dismiss(), GameText(125));
@@ -47,13 +47,13 @@ TEST_F(Outings, TheHospitalChargesMoreTheLongerOneWaited) {
   for (const auto& [illness, price, offer, length] : cases) {
     AddBuff(illness);  // the graver ones stay, and the mildest is offered
     player.FindBuff(illness)->ShengYuChiXuTimeMin /= 2;
-    calendar.money = static_cast<float>(price - 1);
+    apartment.money = static_cast<float>(price - 1);
     QuYiYuan();
     EXPECT_EQ(Dismiss(), Fill(GameText(114), {{"*", price}}));
-    calendar.money = static_cast<float>(price);
+    apartment.money = static_cast<float>(price);
     QuYiYuan();
     EXPECT_EQ(Dismiss(), Fill(GameText(offer), {{"*", price}, {"@", length}}));
-    EXPECT_EQ(calendar.Money(), price);
+    EXPECT_EQ(apartment.Money(), price);
   }
 }
 
@@ -63,12 +63,12 @@ TEST_F(Outings, ATreatmentEndsInFullHealthWithOrWithoutItsAnimation) {
     NewRun(GameModes::PuTong, RenWuType::ZhaiNan, animations);
     AddBuff(BuffType::DaBing);
     player.SetJianKang(1);
-    calendar.money = 2000;
+    apartment.money = 2000;
     GoOut("QuYiYuanButton");
     Play("tap QueRenButton\nfinish");
-    EXPECT_EQ(calendar.Money(), 0);
-    EXPECT_EQ(calendar.DayNum(), 4);
-    EXPECT_EQ(calendar.Hour(), 9);
+    EXPECT_EQ(apartment.Money(), 0);
+    EXPECT_EQ(apartment.DayNum(), 4);
+    EXPECT_EQ(apartment.Hour(), 9);
     EXPECT_EQ(player.JianKang(), 100);
     EXPECT_FALSE(IsIll());
   }

@@ -4,7 +4,7 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
-#include "events/story_fixture.h"
+#include "events/story_test.h"
 #include "events/suitors.h"
 
 // The three stories as they are shipped, each played by taps to both of its outcomes.
@@ -33,7 +33,7 @@ class Playthrough : public StoryTest {
 
  private:
   void LiveUntil(int day) {
-    while (calendar.DayNum() < day) {
+    while (apartment.DayNum() < day) {
       WaitFor(12);
       ReadChat();
       RunErrands();
@@ -44,9 +44,9 @@ class Playthrough : public StoryTest {
 
   // Earning and eating are not what is tested here.
   void WaitFor(int hour) {
-    calendar.money = 200000;
+    apartment.money = 200000;
     for (const Need need : kAllNeeds) player.SetNeed(need, 100);
-    const int minutes = (hour * kMinutesPerHour - calendar.MinuteNum() + kMinutesPerDay) % kMinutesPerDay;
+    const int minutes = (hour * kMinutesPerHour - apartment.MinuteNum() + kMinutesPerDay) % kMinutesPerDay;
     PassMinutesIn(PlayerZhuangTai::TimeTiaoYue, minutes);
   }
 
@@ -77,7 +77,7 @@ class Playthrough : public StoryTest {
       Play("tap QueRenButton\nfinish");
     }
     const int dates = story.ZongYueHuiCiShu[kLibrarian];
-    if (dates >= 0 && dates < ShiJianData::JieHunYaoQiuYueHuiCiShu && calendar.Day() % 14 == 6) {
+    if (dates >= 0 && dates < ShiJianData::JieHunYaoQiuYueHuiCiShu && apartment.Day() % 14 == 6) {
       GoOut("Nan1YueHuiButton");
       game().WaitForAction();
     }

@@ -1,5 +1,5 @@
 #include "events/chat_screen.h"
-#include "events/story_fixture.h"
+#include "events/story_test.h"
 #include "events/suitors.h"
 #include "events/surgery.h"
 
@@ -37,9 +37,9 @@ TEST_F(Timetable, AnIgnoredMotherWritesAgainAndLeavesHerSavings) {
   EXPECT_EQ(Mother().LastShiJianID, 10007);
   EXPECT_EQ(Mother().HaoGan, 37);
 
-  calendar.money = 1;
+  apartment.money = 1;
   TimetableAt(171, 19, 1);
-  EXPECT_EQ(calendar.Money(), 100001);
+  EXPECT_EQ(apartment.Money(), 100001);
 }
 
 TEST_F(Timetable, TheDiagnosisFollowsHerAffection) {
@@ -78,10 +78,10 @@ TEST_F(Timetable, HerFatherAddsStressAndHerCousinASnackEvenToAFullFridge) {
   Begin(RenWuType::ShenLv);
   TimetableAt(9, 10, 1);
   EXPECT_EQ(story.YaLiZhi(), 12);
-  const int too_many = calendar.BingXiangRongLiang() + 1;
+  const int too_many = apartment.BingXiangRongLiang() + 1;
   for (int i = 0; i < too_many; ++i) TimetableAt(13, 13, 1);
-  ASSERT_EQ(calendar.BingXiangLingShiList.size(), too_many);
-  EXPECT_EQ(calendar.BingXiangLingShiList.back()->BaoZhiDay(), GameConfig::FoodConfig.Int(32001, "baozhiqi"));
+  ASSERT_EQ(apartment.BingXiangLingShiList.size(), too_many);
+  EXPECT_EQ(apartment.BingXiangLingShiList.back()->BaoZhiDay(), GameConfig::FoodConfig.Int(32001, "baozhiqi"));
 }
 
 TEST_F(Timetable, ASuitorsLinesWaitForHerAndComeEarliestFirst) {

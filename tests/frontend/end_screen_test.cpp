@@ -44,7 +44,6 @@ class EndScreenTest : public GameTest {
 
   ChengJiuManager& achievements = ChengJiuManager::GetInstance();
   TongJiData& statistics = GameData::TongJi;
-  ShiJianData& story = GameData::ShiJian;
 };
 
 TEST_F(EndScreenTest, AFullRunListsAndUnlocksItsEndings) {

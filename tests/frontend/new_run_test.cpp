@@ -8,13 +8,7 @@
 namespace oneroom {
 namespace {
 
-class Menus : public GameTest {
- protected:
-  void OpenModes() {
-    LoadScene(kModesScene);
-    game().WaitForScene(kModesScene);
-  }
-};
+using Menus = GameTest;
 
 TEST_F(Menus, EachCharacterStartsWithTheirOwnCashAndTalent) {
   using enum RenWuType;
@@ -46,14 +40,14 @@ TEST_F(Menus, ANewGameOverASaveAsksFirstAndLeavesItToBeContinued) {
   GameData::ChangJing.money = 1234;
   game().Save();
 
-  OpenModes();
+  Enter(kModesScene);
   Play("absent PuTong/JiXuButton\ntap LongTime/NewGameButton\nexpect TiShiText 已有存档\nright-click");
   Play("tap LongTime/NewGameButton\ntap QueRenButton\ntap KaiShiYouXiButton");
   game().WaitForScene(kGameScene);
   EXPECT_EQ(GameData::ThisGameMode, GameModes::LongTime);
   EXPECT_EQ(GameData::Player.ThisPlayerRenWuType, RenWuType::ZhaiNan);
 
-  OpenModes();
+  Enter(kModesScene);
   Play("tap LongTime/JiXuButton");
   game().WaitForScene(kGameScene);
   EXPECT_EQ(GameData::Player.ThisPlayerRenWuType, RenWuType::BaiJvYi);
@@ -67,7 +61,7 @@ TEST_F(Menus, ASaveThatIsCutOffIsRefusedWithANoticeAndKept) {
   std::filesystem::resize_file(save, 1000);
   const auto damaged = store::ReadFile(save);
 
-  OpenModes();
+  Enter(kModesScene);
   Play("tap PuTong/JiXuButton\nexpect TiShiText 无法继续\nabsent QueRenButton\ntap DismissButton\nwait 5");
   EXPECT_EQ(ActiveSceneName(), kModesScene);
   EXPECT_EQ(store::ReadFile(save), damaged);

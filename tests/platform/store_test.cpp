@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
-#include <fstream>
+
+#include "support/files.h"
 
 namespace oneroom::store {
 namespace {
@@ -47,18 +47,12 @@ class Store : public testing::Test {
   Store() {
     SetLogSink([this](std::string_view line) { log += line; });
   }
-  ~Store() override {
-    SetLogSink({});
-    std::filesystem::remove_all(folder);
-  }
+  ~Store() override { SetLogSink({}); }
 
-  static std::filesystem::path NewFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "oneroom-XXXXXX";
-    return mkdtemp(pattern.data());
-  }
-  void Put(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  void Put(const std::string& text) { PutFile(path, text); }
 
-  const std::filesystem::path folder = NewFolder();
+  const TemporaryFolder temporary;
+  const std::filesystem::path folder = temporary.path();
   const std::filesystem::path path = folder / "box.sav";
   std::string log;
 };

@@ -19,7 +19,7 @@ class ServiceTest : public GameTest {
 
   void Begin(GameModes mode, RenWuType character = RenWuType::ZhaiNan) {
     NewRun(mode, character);
-    home.money = kCash;
+    apartment.money = kCash;
     for (const Attribute attribute : kAllAttributes) player.Bonus(attribute) = 0;
   }
 
@@ -30,25 +30,22 @@ class ServiceTest : public GameTest {
 
   // The tap is answered with this notice, which is dismissed, and costs nothing.
   void ExpectRefusal(std::string_view button, const std::string& notice) {
-    const float cash = home.Money();
+    const float cash = apartment.Money();
     game().Tap(button);
-    EXPECT_EQ(game().TextOf("TiShiText"), notice);
     EXPECT_FALSE(game().InSight("TiShiJieMian/QueRenButton"));
-    game().Tap("DismissButton");
-    EXPECT_EQ(home.Money(), cash);
+    EXPECT_EQ(Dismiss(), notice);
+    EXPECT_EQ(apartment.Money(), cash);
   }
 
   // Skips to the minute before, and lives through the midnight that begins the day.
   void BeginDay(int day) {
-    home.dayNum = day - 1;
-    home.minuteNum = kMinutesPerDay - 1;
+    SetClock(day - 1, 23, 59);
     game().AddMinutes(1);
   }
 
-  int MinutesPlayed() const { return (home.DayNum() - 1) * kMinutesPerDay + home.MinuteNum() - 9 * kMinutesPerHour; }
-
-  PlayerData& player = GameData::Player;
-  ChangJingData& home = GameData::ChangJing;
+  int MinutesPlayed() const {
+    return (apartment.DayNum() - 1) * kMinutesPerDay + apartment.MinuteNum() - 9 * kMinutesPerHour;
+  }
 };
 
 }  // namespace oneroom

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/host.h"
 #include "playtest/driver.h"
+#include "support/files.h"
 
 namespace oneroom {
 
@@ -29,6 +31,11 @@ class RecordingHost : public Host {
   bool has_quit = false;
 };
 
+template <class Record>
+Record& AddTo(SharedList<Record>& list) {
+  return *list.emplace_back(std::make_shared<Record>());
+}
+
 // The whole game in its main menu, with an empty data folder of its own and no window.
 class GameTest : public testing::Test {
  protected:
@@ -40,12 +47,26 @@ class GameTest : public testing::Test {
   void Restart();
   // Enters a new run. Unless animations are asked for, an action is over as soon as it is started.
   void NewRun(GameModes mode = GameModes::PuTong, RenWuType character = RenWuType::ZhaiNan, bool animations = false);
+  // Goes straight to a scene.
+  void Enter(std::string_view scene);
+  // Sets the clock without running any rule.
+  void SetClock(int day, int hour, int minute = 0);
   // Runs playtest commands, one a line.
   void Play(const std::string& script);
   // The feed's lines, joined.
   std::string Feed();
+  // Reads the notice or question that is up, and dismisses it.
+  std::string Dismiss();
+  // The names of a list's rows.
+  std::vector<std::string> RowsOf(std::string_view list);
 
-  std::filesystem::path data_folder;
+  PlayerData& player = GameData::Player;
+  ChangJingData& apartment = GameData::ChangJing;
+  WorldData& world = GameData::World;
+  ShiJianData& story = GameData::ShiJian;
+
+  const TemporaryFolder temporary;
+  const std::filesystem::path data_folder = temporary.path();
   RecordingHost host;
   std::vector<std::string> log;
 

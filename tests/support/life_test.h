@@ -9,6 +9,7 @@
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "platform/text.h"
 #include "support/game_test.h"
 
 namespace oneroom {
@@ -27,8 +28,7 @@ class LifeTest : public GameTest {
     std::string table =
         "id,daojishi,time,xq_zj,xq_js,tl_zj,tl_js,bs_zj,bs_js,qj_zj,qj_js,rc_zj,rc_js,jk_zj,jk_js,ziyuan\r\n";
     for (const int id : std::vector(GameConfig::BuffConfig.Ids())) {
-      const std::string name = std::to_string(id);
-      table += name + ",1," + std::to_string(kBuffMinutes) + ",1,1,1,1,1,1,1,1,1,1,1,1," + name + "\r\n";
+      table += Fill("[id],1,[time],1,1,1,1,1,1,1,1,1,1,1,1,[id]\r\n", {{"[id]", id}, {"[time]", kBuffMinutes}});
     }
     GameConfig::BuffConfig.Parse("Buff", table);
     player.PlayerBuffList.clear();
@@ -36,10 +36,7 @@ class LifeTest : public GameTest {
     SetTime(1, kStart);
   }
 
-  void SetTime(int day, int minute) {
-    apartment.dayNum = day;
-    apartment.minuteNum = minute;
-  }
+  void SetTime(int day, int minute_of_day) { SetClock(day, 0, minute_of_day); }
 
   Buff& Give(BuffType type) {
     AddBuff(type);
@@ -52,9 +49,6 @@ class LifeTest : public GameTest {
     Feed();
     return static_cast<int>(std::ranges::count(GameData::World.XiaoXiStringList, line));
   }
-
-  PlayerData& player = GameData::Player;
-  ChangJingData& apartment = GameData::ChangJing;
 };
 
 }  // namespace oneroom

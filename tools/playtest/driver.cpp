@@ -175,7 +175,7 @@ void Driver::AfterInput() {
 // A row or a box stands for the first control in it. Of controls that share a name, an enabled one is preferred.
 ui::Element& Driver::FindInput(std::string_view name) const {
   std::vector<ui::Element*> found = FindInSight(name);
-  std::ranges::stable_partition(found, [](const ui::Element* element) { return ui::Reachable(*element); });
+  std::stable_partition(found.begin(), found.end(), [](const ui::Element* element) { return ui::Reachable(*element); });
   const auto takes_input = [](const ui::Element* element) { return ui::TakesInput(*element) && element->shown(); };
   if (const auto control = std::ranges::find_if(found, takes_input); control != found.end()) return **control;
   const auto& children = Find(name).children();

@@ -76,7 +76,7 @@ std::vector<ui::Element*> FindInSight(std::string_view path) {
       if (ui::PlainText(element.text()) == last && LiesUnder(element, steps)) found.push_back(&element);
     });
   }
-  std::ranges::stable_partition(found, [](const ui::Element* element) { return ui::Uncovered(*element); });
+  std::stable_partition(found.begin(), found.end(), [](const ui::Element* element) { return ui::Uncovered(*element); });
   return found;
 }
 

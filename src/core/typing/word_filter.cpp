@@ -42,13 +42,13 @@ std::vector<std::size_t> StretchEnds(std::u32string_view text) {
 std::vector<std::size_t> MatchEnds(std::u32string_view text, std::u32string_view word) {
   const std::vector<std::size_t> stretch_ends = StretchEnds(text);
   std::vector<std::size_t> ends = stretch_ends;
-  for (auto character = word.rbegin(); character != word.rend(); ++character) {
+  for (std::size_t place = word.size(); place-- > 0;) {
     std::vector<std::size_t> earlier(ends.size(), kNone);
     std::size_t next = 0;
     std::size_t last_fit = kNone;
     for (std::size_t start = 0; start < text.size(); ++start) {
       for (; next <= stretch_ends[start] && next < text.size(); ++next) {
-        if (text[next] == *character && ends[next + 1] != kNone) last_fit = next;
+        if (text[next] == word[place] && ends[next + 1] != kNone) last_fit = next;
       }
       if (last_fit != kNone && last_fit >= start) earlier[start] = ends[last_fit + 1];
     }

@@ -27,6 +27,9 @@ struct Value {
   std::variant<std::monostate, bool, std::int64_t, float, std::string, List, Object> data;
 };
 
+// Clang 14 cannot compile a pair that holds a Value unless it has built a Value before.
+inline const Value kNoValue{};
+
 // Both throw Error: for text that is no JSON object or is nested too deeply, and for a number that is not finite.
 Value ParseJson(std::string_view text);
 std::string ToJson(const Value& value);

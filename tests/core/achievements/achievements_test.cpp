@@ -19,7 +19,7 @@ using testing::HasSubstr;
 class AchievementsTest : public GameTest {
  protected:
   void RestartWithFile(std::string_view content) {
-    store::WriteFile(file, content, store::OldFile::kReplace);
+    PutFile(file, content);
     Restart();
   }
 

@@ -11,10 +11,9 @@ class BuffBarTest : public LifeTest {
  protected:
   void ExpectCells(std::initializer_list<BuffType> types) {
     game().Wait(0.1);
-    std::vector<std::string> shown, wanted;
-    for (const ui::Element* cell : game().Find("BuffContent").children()) shown.push_back(cell->name());
+    std::vector<std::string> wanted;
     for (const BuffType type : types) wanted.push_back(std::to_string(BuffId(type)));
-    EXPECT_EQ(shown, wanted);
+    EXPECT_EQ(RowsOf("BuffContent"), wanted);
   }
 };
 

@@ -10,7 +10,7 @@ namespace {
 class SeasonsTest : public LifeTest {
  protected:
   void JumpTo(int day, int hour, int minute) {
-    SetTime(day, hour * 60 + minute);
+    SetClock(day, hour, minute);
     SiJiBianHuanController::GetInstance().SiJiBianHuanLiJi();
   }
 

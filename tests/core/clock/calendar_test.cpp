@@ -93,7 +93,6 @@ TEST_F(CalendarTest, FoodAgesOvernightUntilTheRunHasEnded) {
 
 TEST_F(CalendarTest, DatesAreCountedByTheWeekAndTheMonth) {
   NewRun(GameModes::PuTong, RenWuType::ShenLv);
-  ShiJianData& story = GameData::ShiJian;
   story.isNanBenZhouYueHui[1] = true;
   story.BenMonthYueHuiCiShu[1] = 2;
   Reach(7, 0);

@@ -93,7 +93,6 @@ TEST_F(GameOverTest, TheFirstCauseStandsAndTheEndSceneFollowsInFiveSeconds) {
 
 TEST_F(GameOverTest, ADeadRunStaysLockedAndIsNeverSavedOverTheLastGoodOne) {
   game().Save();
-  WorldData& world = GameData::World;
   world.isZiDongShuiJiao = world.isZiDongSave = true;
   world.DangQianShuiMianCiShu = WorldData::ZiDongSaveShuiMianCiShu - 1;
   player.SetTiLi(0);

@@ -17,11 +17,6 @@ class MusicTest : public GameTest {
     AudioSource::ClipEnded(std::filesystem::path(host.last_clip_file));
     return Playing();
   }
-  void Enter(std::string_view scene) {
-    LoadScene(scene);
-    game().WaitForScene(scene);
-  }
-
   BGMManager& music = BGMManager::GetInstance();
 };
 

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/fresh_records.h"
+#include "core/fresh_records_test.h"
 #include "core/records/effect_texts.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
@@ -96,11 +96,10 @@ TEST_F(Records, APrerequisiteOverridesACoursesRequirements) {
 }
 
 TEST_F(Records, TheCalendarHasFourMonthsOfFourWeeks) {
-  ChangJingData& calendar = GameData::ChangJing;
   for (const auto& [day, date] :
        {std::pair{1, std::array{1, 1, 1}}, {28, {1, 1, 28}}, {29, {1, 2, 1}}, {112, {1, 4, 28}}, {113, {2, 1, 1}}}) {
-    calendar.dayNum = day;
-    EXPECT_EQ((std::array{calendar.Year(), calendar.Month(), calendar.Day()}), date);
+    apartment.dayNum = day;
+    EXPECT_EQ((std::array{apartment.Year(), apartment.Month(), apartment.Day()}), date);
   }
   const std::string year = Fill(TimeText(13), {{"@", 2}});
   EXPECT_EQ(ChangJingData::DateText(147, true),
@@ -123,7 +122,6 @@ TEST_F(Records, RentRisesInTheLongAndHardModes) {
 }
 
 TEST_F(Records, EachStoryHasItsOwnContacts) {
-  const ShiJianData& story = GameData::ShiJian;
   EXPECT_EQ(story.AllShiJianDic.size(), 163U);
   EXPECT_EQ(story.LianXiRenDic.at(1001).HaoGan, 40);
   EXPECT_EQ(story.TeXiaoYaoFei(), 6000);

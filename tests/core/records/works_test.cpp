@@ -1,7 +1,7 @@
 #include <set>
 #include <utility>
 
-#include "core/fresh_records.h"
+#include "core/fresh_records_test.h"
 #include "core/records/effect_texts.h"
 #include "core/tables/combinations.h"
 #include "core/tables/localization_data.h"

@@ -1,8 +1,7 @@
-#include <fstream>
 #include <functional>
 #include <set>
 
-#include "core/fresh_records.h"
+#include "core/fresh_records_test.h"
 #include "core/save/invariants.h"
 #include "core/save/saved_run.h"
 #include "platform/store/file.h"
@@ -17,7 +16,7 @@ using testing::Key;
 
 template <class Work>
 Work& AddWork(SharedList<Work>& list, decltype(Work::WorkType) type, int wei_yi_index = 0) {
-  Work& work = *list.emplace_back(std::make_shared<Work>());
+  Work& work = AddTo(list);
   work.WorkType = type;
   work.WeiYiIndex = wei_yi_index;
   return work;
@@ -30,7 +29,7 @@ class SavedRuns : public FreshRecords {
     Prepare(GameModes::PuTong, RenWuType::ShenLv);
     GameData::ChangJing.dayNum = 40;
     GameData::ChangJing.money = 1234.56f;
-    GameData::ChangJing.BingXiangYinLiaoList.emplace_back(std::make_shared<FoodData>())->ID = 20001;
+    AddTo(apartment.BingXiangYinLiaoList).ID = 20001;
     GameData::ShiJian.LianXiRenDic.at(2002).ZengJiaXiaoXiData(XinXiType::DuiFang, "吃了吗？\n");
     GameData::TongJi.LvYouQuGuoCiShuDic[2101] = 2;
     player.SetXinQing(100.0f / 3);
@@ -57,10 +56,7 @@ class SavedRuns : public FreshRecords {
   }
   static std::string Saved() { return GameData::SaveAll() ? File() : "the save failed"; }
   static std::string File() { return store::ReadFile(GameData::SavePath(GameModes::PuTong)).value_or(""); }
-  static void Put(const std::string& text) {
-    std::filesystem::create_directories(GameData::YiDongDuanCunDangWenJianJia());
-    std::ofstream(GameData::SavePath(GameModes::PuTong), std::ios::binary) << text;
-  }
+  static void Put(const std::string& text) { PutFile(GameData::SavePath(GameModes::PuTong), text); }
 };
 
 TEST_F(SavedRuns, ContinuingGivesTheSameRun) {

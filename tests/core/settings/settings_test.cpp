@@ -23,8 +23,7 @@ class Machine : public Host {
 class Settings : public GameTest {
  protected:
   void RestartWith(std::string_view options) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << options;
+    PutFile(file, options);
     Restart();
   }
 

@@ -13,15 +13,13 @@ class FoodTest : public LifeTest {
 
   // Puts a staple that takes ten minutes to eat into the fridge.
   FoodData& Stock(float satiety) {
-    FoodData& food = *apartment.BingXiangZhuShiList.emplace_back(std::make_shared<FoodData>());
+    FoodData& food = AddTo(apartment.BingXiangZhuShiList);
     food.ID = 10001;
     food.EatMinute = 10;
     food.syBaoShi = satiety;
     food.FoodWeiYiIndex = apartment.FoodWeiYiIndex();
     return food;
   }
-
-  std::size_t Rows(std::string_view list) { return game().Find(list).children().size(); }
 
   std::vector<int>& queue = apartment.FoodJinShiDuiLieList;
 };

@@ -16,7 +16,7 @@ TEST_F(FridgeTest, AMealIsRefusedOnlyIfItOverfillsSomeoneMoreThanHalfFull) {
     EXPECT_EQ(game().InSight("TiShiText"), !eaten);
     EXPECT_EQ(player.BaoShi(), eaten ? 100 : satiety);
     EXPECT_EQ(game().TextOf("RongLiangText"), eaten ? "0/12" : "1/12");
-    EXPECT_EQ(Rows("ZhuShiContent") + Rows("DuiLieContent"), eaten ? 0 : 2);
+    EXPECT_EQ(RowsOf("ZhuShiContent").size() + RowsOf("DuiLieContent").size(), eaten ? 0 : 2);
   }
 }
 
@@ -37,7 +37,7 @@ TEST_F(FridgeTest, TheButtonsDoNothingOnceTheSelectionIsGone) {
   EXPECT_TRUE(queue.empty());
   Play("tap DiuQiButton\ntap ShiYongButton\ntap ZhuShiContent/0\ntap YinLiaoToggle\nright-click");
   Play("tap BingXiang\nabsent DuiLieButton\ntap ShiYongButton");
-  EXPECT_EQ(Rows("ZhuShiContent"), 1);
+  EXPECT_EQ(RowsOf("ZhuShiContent").size(), 1);
   EXPECT_EQ(Elapsed(), 0);
 }
 
@@ -65,9 +65,9 @@ TEST_F(FridgeTest, AGiftThatArrivesDuringAMealDoesNotBringTheEatenFoodBack) {
   SetTime(13, 12 * 60 + 55);
   Stock(0);
   Play("tap BingXiang\ntap ZhuShiContent/0\ntap ShiYongButton");
-  EXPECT_EQ(Rows("ZhuShiContent"), 0);
+  EXPECT_EQ(RowsOf("ZhuShiContent").size(), 0);
   Play("tap LingShiToggle");
-  EXPECT_EQ(Rows("LingShiContent"), 1);
+  EXPECT_EQ(RowsOf("LingShiContent").size(), 1);
 }
 
 TEST_F(FridgeTest, AutomaticEatingFillsToHalfAndThenEatsWhatFits) {

@@ -55,7 +55,7 @@ TEST_F(TakeoutTest, BuyingNeedsTheCashFirstAndThenRoomInTheFridge) {
   EXPECT_EQ(game().TextOf("XianJinZuoText"), "0.00");
   EXPECT_THAT(apartment.BingXiangYinLiaoList, testing::ElementsAre(food));
   EXPECT_THAT(GameData::World.WaiMaiYinLiaoList, testing::Not(testing::Contains(food)));
-  EXPECT_EQ(Rows("YinLiaoContent"), GameData::World.WaiMaiYinLiaoList.size());
+  EXPECT_EQ(RowsOf("YinLiaoContent").size(), GameData::World.WaiMaiYinLiaoList.size());
 }
 
 TEST_F(TakeoutTest, YesterdaysSelectionCannotBeBoughtAndTheSaleIsAnnounced) {

@@ -23,9 +23,6 @@ class RewardsTest : public GameTest {
     XingDongController::GetInstance().ShangCeSuo();
     game().WaitForAction();
   }
-
-  PlayerData& player = GameData::Player;
-  ChangJingData& apartment = GameData::ChangJing;
 };
 
 TEST_F(RewardsTest, AnAutomationUnlocksAtItsThresholdForThatCharacterAlone) {

@@ -34,11 +34,9 @@ bool PrintMore(Bot& bot, const Printable& book) {
   Desk desk(bot, *book.career);
   const float spare = bot.SpareCash(kDaysToEarnBack) - kRun * book.cost;
   const int level = player.ChuBanCangKuLevel;
+  if (spare < (book.work->isChuBan ? 0 : PlayerData::ChuBanFei)) return false;
   if (!book.work->isChuBan) {
-    if (spare < PlayerData::ChuBanFei) return false;
     desk.TapCard("ChuBan", *book.work, "ChuBanButton");
-  } else if (spare < 0) {
-    return false;
   } else if (player.GetZongKuCun() + kRun <= PlayerData::GetChuBanCangKuRongLiang(level)) {
     desk.TapCard("ChuBan", *book.work, "YinShuaButton");
   } else if (level < PlayerData::ChuBanCangKuMaxLevel) {

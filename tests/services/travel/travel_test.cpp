@@ -39,7 +39,7 @@ class Travel : public ServiceTest {
 };
 
 TEST_F(Travel, ATripNeedsTheCashAndGoodHealth) {
-  home.money = 749;
+  apartment.money = 749;
   Open("LvYouJieMian");
   ExpectRefusal("1002/ChuFaButton", GameText(101));
   AddBuff(BuffType::DaBing);
@@ -48,7 +48,7 @@ TEST_F(Travel, ATripNeedsTheCashAndGoodHealth) {
 }
 
 TEST_F(Travel, ADiscountedTripStepsEvenWithoutAnimationsAndRestoresEveryNeed) {
-  home.money = 749;
+  apartment.money = 749;
   for (const Need need : kAllNeeds) player.SetNeed(need, 10);
   Open("LvYouJieMian");
   Play("expect 1001/MoneyText 749\ntap 1001/ChuFaButton");
@@ -58,7 +58,7 @@ TEST_F(Travel, ADiscountedTripStepsEvenWithoutAnimationsAndRestoresEveryNeed) {
   game().WaitForAction();
 
   EXPECT_EQ(MinutesPlayed(), kMinutesPerDay);
-  EXPECT_EQ(home.Money(), 0);
+  EXPECT_EQ(apartment.Money(), 0);
   for (const Need need : kAllNeeds) EXPECT_EQ(player.NeedValue(need), 100);
   EXPECT_GE(player.ZongChuangYi(), 30);
   EXPECT_EQ(player.ZongShuXing(), 40);

@@ -16,9 +16,6 @@ class FreshRecords : public GameTest {
     GameData::Player.ThisPlayerRenWuType = character;
     GameData::TiQianSuiJi();
   }
-
-  PlayerData& player = GameData::Player;
-  WorldData& world = GameData::World;
 };
 
 }  // namespace oneroom

@@ -43,9 +43,9 @@ TEST_F(Ranking, EachBandOfRanksHasItsMoneyPopularityAndLine) {
                            Case{3, 6000, 600, 418, ErDengJiang}, Case{4, 3000, 400, 419, SanDengJiang},
                            Case{6, 3000, 400, 419, SanDengJiang}, Case{7, 0, 200, 420, WeiHuoJiang}}) {
     SCOPED_TRACE(band.rank);
-    home.money = player.RenQi_Other = GameData::TongJi.ZongShouRu = 0;
+    apartment.money = player.RenQi_Other = GameData::TongJi.ZongShouRu = 0;
     EXPECT_EQ(SettleRank(HuoDongData::kMonthlyPrizes, band.rank, 417), band.prize);
-    EXPECT_EQ(home.Money(), band.money);
+    EXPECT_EQ(apartment.Money(), band.money);
     EXPECT_EQ(GameData::TongJi.ZongShouRu, band.money);
     EXPECT_EQ(player.RenQi_Other, band.popularity);
     EXPECT_THAT(Feed(), EndsWith(ResultLine(band.row, band.popularity, band.money)));
@@ -138,7 +138,7 @@ TYPED_TEST(MonthlyContests, EachEditionJudgesItsOwnEntryAsItWasSubmitted) {
   const int prize = static_cast<int>(career.history.at(1)->HuoJiangQingKuangNow);
   ASSERT_THAT(prize, testing::AnyOf(1, 2, 3));
   const int money = this->contest.prizes.JiangJin(prize);
-  EXPECT_EQ(this->home.Money(), this->kCash + static_cast<float>(money));
+  EXPECT_EQ(this->apartment.Money(), this->kCash + static_cast<float>(money));
   EXPECT_THAT(this->Feed(), HasSubstr(ResultLine(TypeParam::kFirstPrize + prize - 1,
                                                  this->contest.prizes.RenQiJiangLi(prize), money)));
   EXPECT_EQ(this->contest.Index, 3);
@@ -148,8 +148,8 @@ TYPED_TEST(MonthlyContests, AnEntryThatCrossesMidnightIntoDay28IsLost) {
   const auto& career = TypeParam::kEntries.career;
   this->SignUp();
   this->WorkOnEntry(2);
-  this->home.dayNum = 27;
-  this->home.minuteNum = 22 * 60;
+  this->apartment.dayNum = 27;
+  this->apartment.minuteNum = 22 * 60;
   this->WorkOnEntry(1);
   EXPECT_TRUE(career.works.empty());
   EXPECT_TRUE(career.history.empty());
@@ -175,7 +175,7 @@ class GameContest : public ServiceTest {
 TEST_F(GameContest, ItIsOpenFromDay12To18OfTheEvenMonths) {
   for (const auto& [day, open] :
        {std::pair{12, false}, {39, false}, {40, true}, {46, true}, {47, false}, {68, false}, {96, true}}) {
-    home.dayNum = day;
+    apartment.dayNum = day;
     OpenPage();
     EXPECT_EQ(game().InSight("CanSaiButton"), open) << day;
     game().Expect("YouXiZhiZuoBiSai/MiaoShuText",
@@ -186,7 +186,7 @@ TEST_F(GameContest, ItIsOpenFromDay12To18OfTheEvenMonths) {
 
 TEST_F(GameContest, JoiningNeedsHealthInspirationAndTheElement) {
   Begin(GameModes::FuJia, RenWuType::WuCai);
-  home.dayNum = kOpeningDay;
+  apartment.dayNum = kOpeningDay;
   int& inspiration = GameData::ShiJian.LingGan = 14;
   AddBuff(BuffType::XiaoBing);
   OpenPage();
@@ -212,14 +212,14 @@ TEST_F(GameContest, OnlyThoseWhoJoinedArePaidOnDay22) {
   Play("tap CanSaiButton\nfinish\ntap HuoDongButton\nabsent CanSaiButton\nexpect ZhuangTaiText " + HuoDongText(4010) +
        "\nright-click");
   BeginDay(28 + 21);
-  EXPECT_EQ(home.Money(), kCash);
+  EXPECT_EQ(apartment.Money(), kCash);
   BeginDay(28 + 22);
-  EXPECT_THAT(home.Money() - kCash, testing::AnyOf(15000, 10000, 5000));
+  EXPECT_THAT(apartment.Money() - kCash, testing::AnyOf(15000, 10000, 5000));
 
-  const float cash = home.Money();
+  const float cash = apartment.Money();
   BeginDay(57);
   BeginDay(84 + 22);
-  EXPECT_EQ(home.Money(), cash);
+  EXPECT_EQ(apartment.Money(), cash);
 }
 
 TEST_F(ServiceTest, TheSignUpDialogForgetsItsTitleAndSignsNobodyUp) {

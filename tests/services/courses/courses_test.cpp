@@ -23,25 +23,19 @@ class Courses : public ServiceTest {
     return course;
   }
 
-  std::vector<std::string> RowNames() {
-    std::vector<std::string> names;
-    for (const ui::Element* row : game().Find("Content").children()) names.push_back(row->name());
-    return names;
-  }
-
   static int TechniqueCourse() { return GameConfig::HuiHuaNengLiConfig.Int(2001, "js_kecheng"); }
 };
 
 TEST_F(Courses, APaidCourseNeedsItsRequirementsTheCashAndAConfirmation) {
   KeChengData& course = Define(40005, 600, 600);
   course.YQ_ChuangYi = 10;
-  home.money = 599;
+  apartment.money = 599;
   Open("WangKe");
   ExpectRefusal("40005/GouMaiButton", GameText(103));
   player.ChuangYi_Other = 10;
   ExpectRefusal("40005/GouMaiButton", GameText(101));
 
-  home.money = 600;
+  apartment.money = 600;
   Play("tap 40005/GouMaiButton\nexpect TiShiText 600\ntap DismissButton");
   EXPECT_FALSE(course.isGouMai);
   Play("tap 40005/GouMaiButton\ntap QueRenButton\nabsent 40005/GouMaiButton\nexpect 40005/DanCiXueXiTimeHour 4");
@@ -53,14 +47,14 @@ TEST_F(Courses, BoughtCoursesLeadByPriceOnceTheScreenIsOpenedAgain) {
   Define(40007, 900, 600);
   Define(40009, 0, 600);
   Open("WangKe");
-  const std::vector<std::string> before = RowNames();
+  const std::vector<std::string> before = RowsOf("Content");
   Play("tap 40007/GouMaiButton\ntap QueRenButton\ntap 40009/GouMaiButton\nabsent TiShiText");
-  EXPECT_EQ(RowNames(), before);
+  EXPECT_EQ(RowsOf("Content"), before);
 
   game().RightClick();
   Open("WangKe");
-  EXPECT_EQ(RowNames()[0], "40009");
-  EXPECT_EQ(RowNames()[1], "40007");
+  EXPECT_EQ(RowsOf("Content")[0], "40009");
+  EXPECT_EQ(RowsOf("Content")[1], "40007");
 }
 
 TEST_F(Courses, StudyGoesInBlocksAndHalfAnHourLeftCountsAsDone) {
@@ -80,7 +74,7 @@ TEST_F(Courses, StudyGoesInBlocksAndHalfAnHourLeftCountsAsDone) {
   EXPECT_EQ(MinutesPlayed(), 360);
   EXPECT_THAT(player.HuiHuaNengLiList, ElementsAre(2001));
   Open("WangKe");
-  EXPECT_EQ(RowNames().back(), row);
+  EXPECT_EQ(RowsOf("Content").back(), row);
   Play("expect " + row + "/JieKeGO " + GameUi(1010) + "\nabsent XueXiButton");
 
   KeChengManager::Complete(id, KeChengData::kStudied);  // as when it was forgotten and studied again
@@ -104,13 +98,13 @@ TEST_F(Courses, JumpTermsFollowTheCoursesLengthAndPrice) {
 TEST_F(Courses, AJumpIsRefusedToTheUnqualifiedThePoorAndTheIll) {
   KeChengData& course = Define(40001, 300, 2400);
   course.YQ_XieZuo = 1;
-  home.money = 1729;
+  apartment.money = 1729;
   AddBuff(BuffType::XiaoBing);
   Open("ShiKongTiaoYueJieMian");
   ExpectRefusal("40001/TiaoYueButton", GameText(121));
   player.XieZuo_Other = 1;
   ExpectRefusal("40001/TiaoYueButton", GameText(101));
-  home.money = 1730;
+  apartment.money = 1730;
   ExpectRefusal("40001/TiaoYueButton", GameText(146));
   EXPECT_FALSE(course.isGouMai);
 }
@@ -119,11 +113,11 @@ TEST_F(Courses, AJumpAcrossAMonthsEndPaysItsBillsWhileTheNeedsStandStill) {
   const int id = TechniqueCourse();
   const std::string row = std::to_string(id);
   const KeChengData& course = Define(id, 300, 2400);
-  home.dayNum = 26;
+  apartment.dayNum = 26;
   player.SetBaoShi(5);
   GameData::World.isTaoCanJiHua = true;
   const int start = MinutesPlayed();
-  const auto bills = static_cast<float>(home.HouseRent() + home.BroadbandFeiMonth());
+  const auto bills = static_cast<float>(apartment.HouseRent() + apartment.BroadbandFeiMonth());
 
   Open("ShiKongTiaoYueJieMian");
   Play("tap MeiShuToggle\ntap " + row + "/TiaoYueButton\nexpect SaveText " + GameUi(1014));
@@ -132,14 +126,14 @@ TEST_F(Courses, AJumpAcrossAMonthsEndPaysItsBillsWhileTheNeedsStandStill) {
   game().WaitForAction();
 
   EXPECT_EQ(MinutesPlayed() - start, 128 * 60);
-  EXPECT_EQ(home.Money(), kCash - 1730 - bills);
+  EXPECT_EQ(apartment.Money(), kCash - 1730 - bills);
   EXPECT_EQ(player.BaoShi(), 5);
   EXPECT_EQ(player.DangQianZhuangTai, PlayerZhuangTai::PuTong);
   EXPECT_EQ(player.ZongShuXing(), 120 + 128);
   EXPECT_EQ(course.YouXianJi, KeChengData::kJumped);
   EXPECT_THAT(player.HuiHuaNengLiList, testing::Contains(2001));
   Open("ShiKongTiaoYueJieMian");
-  EXPECT_THAT(RowNames(), testing::Not(testing::Contains(row)));
+  EXPECT_THAT(RowsOf("Content"), testing::Not(testing::Contains(row)));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(Awards, TheyAreJudgedOnOneDayOfTheYearAndAnnouncedOnce) {
 }
 
 TEST_F(Awards, TheScreenHighlightsWhatIsMet) {
-  home.dayNum = kSecondYear;
+  apartment.dayNum = kSecondYear;
   program->YouXiGuiMo = GuiMo::Xiao;
   GameData::HuoDong.isNianDuYinYueXinXing = true;
   Open("HuoDongJieMian");

@@ -22,13 +22,13 @@ class Lottery : public ServiceTest {
   }
 
   float Winnings(std::vector<std::string> held) {
-    const float before = home.Money();
+    const float before = apartment.Money();
     tickets = std::move(held);
     GameData::World.BenQiKaiJiangNumList = {0, 0, 0, 0, 0};
     RigDraw({1, 1, 2, 3, 4});
     lottery::KaiJiang();
     EXPECT_TRUE(tickets.empty());
-    return home.Money() - before;
+    return apartment.Money() - before;
   }
 
   std::vector<std::string>& tickets = player.YiGouCaiPiaoList;
@@ -64,8 +64,8 @@ TEST_F(Lottery, TheDrawIsOnSundayEveningInTheModesThatHaveOne) {
   for (const GameModes mode : {GameModes::Test, GameModes::LongTime}) {
     Begin(mode);
     tickets = {"12345"};
-    home.dayNum = 7;
-    home.minuteNum = 18 * 60 + 28;
+    apartment.dayNum = 7;
+    apartment.minuteNum = 18 * 60 + 28;
     game().AddMinutes(1);
     EXPECT_FALSE(tickets.empty());
     game().AddMinutes(1);
@@ -88,7 +88,7 @@ TEST_F(Lottery, AnOwnPickMustBeFiveDigits) {
 }
 
 TEST_F(Lottery, RandomPicksAreLimitedByTheCashAndToTwenty) {
-  home.money = 149.99f;
+  apartment.money = 149.99f;
   Open("CaiPiaoJieMian");
   game().Tap("JiXuanButton");
   for (const auto& [count, notice] : {std::pair{"", 120}, {"0", 120}, {"x1", 120}, {"3", 119}}) {
@@ -98,11 +98,11 @@ TEST_F(Lottery, RandomPicksAreLimitedByTheCashAndToTwenty) {
   Play("tap ZuiDaButton\ntap GouMaiButton\nexpect XianZhiNumText 2/20");
   ExpectRefusal("JiXuanButton", GameText(117));
 
-  home.money = 6000;
+  apartment.money = 6000;
   game().Tap("JiXuanButton");
   EXPECT_EQ(game().Find("ShuRuIF").text(), "");
   Play("tap ZuiDaButton\ntap GouMaiButton\nexpect XianZhiNumText 20/20");
-  EXPECT_EQ(home.Money(), 5100);
+  EXPECT_EQ(apartment.Money(), 5100);
   EXPECT_THAT(tickets, testing::Each(testing::MatchesRegex("[0-9]{5}")));
   ExpectRefusal("ZiXuanButton", GameText(116));
 }

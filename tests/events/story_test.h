@@ -15,12 +15,6 @@ class StoryTest : public GameTest {
  protected:
   void Begin(RenWuType character) { NewRun(GameModes::PuTong, character); }
 
-  // Sets the clock without running any rule.
-  void SetClock(int day, int hour, int minute = 0) {
-    calendar.dayNum = day;
-    calendar.minuteNum = hour * kMinutesPerHour + minute;
-  }
-
   void TimetableAt(int day, int hour, int minute) {
     SetClock(day, hour, minute);
     story.ShiJianFaShengXuLie();
@@ -44,23 +38,6 @@ class StoryTest : public GameTest {
     if (!game().InSight(button)) game().Tap("ChuMen");
     game().Tap(button);
   }
-
-  // Reads the notice or question that is up, and dismisses it.
-  std::string Dismiss() {
-    std::string text = game().TextOf("TiShiText");
-    game().Tap("DismissButton");
-    return text;
-  }
-
-  std::vector<std::string> RowsOf(const std::string& list) {
-    std::vector<std::string> names;
-    for (const ui::Element* row : game().Find(list).children()) names.push_back(row->name());
-    return names;
-  }
-
-  ShiJianData& story = GameData::ShiJian;
-  ChangJingData& calendar = GameData::ChangJing;
-  PlayerData& player = GameData::Player;
 };
 
 }  // namespace oneroom

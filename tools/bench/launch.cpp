@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kLaunches = 5;
 
-// Qt logs every frame that it has drawn, and the game every scene that it shows. A frame before any scene is empty.
+// Qt logs every frame that it has drawn, and the first scene logs its sign-in. A frame before that is empty.
 double TimeToFirstFrame(const std::filesystem::path& program) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true;oneroom.place.debug=true");
+  environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
   environment.insert("QT_FORCE_STDERR_LOGGING", "1");
   QProcess game;
   game.setProcessEnvironment(environment);
@@ -24,7 +24,7 @@ double TimeToFirstFrame(const std::filesystem::path& program) {
   clock.start();
   game.start(QString::fromStdString(program), {});
   QByteArray log;
-  for (const char* awaited : {"oneroom.place", "Frame rendered"}) {
+  for (const char* awaited : {"EnterGame", "Frame rendered"}) {
     while (!log.contains(awaited)) {
       if (!game.waitForReadyRead()) throw playtest::Failure(program.string() + " drew no frame");
       log += game.readAll();

@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <QVariantAnimation>
@@ -16,6 +17,7 @@
 namespace oneroom::playtest {
 namespace {
 
+constexpr int kEnoughForAllRowsMs = 60'000;
 constexpr int kSettleSteps = 2;
 constexpr int kSettleStepMs = 600;
 
@@ -174,6 +176,7 @@ class WindowHand final : public Hand {
   // A frame is asked for outright, because the window's own timer runs on the real clock.
   void ProcessEvents() {
     QCoreApplication::processEvents();
+    window_.engine()->incubationController()->incubateFor(kEnoughForAllRowsMs);
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window_, &frame);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -24,37 +24,42 @@ ColumnLayout {
         Repeater {
             model: section.row.Content.rows
 
-            RowCard {
+            Loader {
                 id: cell
 
+                required property int index
                 required property var row
                 readonly property bool locked: row.SuoImg.shown
 
                 width: Math.floor((grid.width + grid.spacing) / grid.columns) - grid.spacing
                 height: Theme.px(106)
-                tapModel: row.JieSuoButton
-                tappable: true
-                edgeColor: locked ? Theme.edge : Theme.done
+                // The later rows are made while the screen fades in.
+                asynchronous: index >= 2 * grid.columns
+                sourceComponent: RowCard {
+                    tapModel: cell.row.JieSuoButton
+                    tappable: true
+                    edgeColor: cell.locked ? Theme.edge : Theme.done
 
-                Column {
-                    anchors.centerIn: parent
+                    Column {
+                        anchors.centerIn: parent
 
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: Theme.px(6)
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Theme.px(6)
 
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            sprite: cell.locked ? cell.row.SuoImg.sprite : "Icon/check"
-                            size: 36
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                sprite: cell.locked ? cell.row.SuoImg.sprite : "Icon/check"
+                                size: 36
+                            }
+                            Label { model: cell.row.NameText; kind: "section" }
                         }
-                        Label { model: cell.row.NameText; kind: "section" }
-                    }
-                    Label {
-                        width: cell.width - Theme.gap
-                        model: cell.row.MiaoShuText
-                        kind: "caption"
-                        centered: true
+                        Label {
+                            width: cell.width - Theme.gap
+                            model: cell.row.MiaoShuText
+                            kind: "caption"
+                            centered: true
+                        }
                     }
                 }
             }

@@ -15,9 +15,9 @@
 namespace oneroom::qt {
 namespace {
 
-// The server holds two chunks, which is also how long a change of volume takes to be heard.
-constexpr int kChunksPerSecond = 5;
-constexpr std::uint32_t kChunksBuffered = 2;
+// The server holds three chunks, which is also how long a change of volume takes to be heard.
+constexpr int kChunksPerSecond = 6;
+constexpr std::uint32_t kChunksBuffered = 3;
 constexpr std::chrono::seconds kRetryTime{5};
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
@@ -43,7 +43,7 @@ Connection Connect(const SF_INFO& format) {
   const pa_buffer_attr buffer{.maxlength = kDefault,
                               .tlength = kChunksBuffered * chunk,
                               .prebuf = kDefault,
-                              .minreq = chunk / 2,
+                              .minreq = chunk,
                               .fragsize = kDefault};
   return {pa_simple_new(nullptr, "oneroom", PA_STREAM_PLAYBACK, nullptr, "sound", &samples, nullptr, &buffer, nullptr),
           pa_simple_free};
@@ -58,7 +58,9 @@ void WaitToRetry(const std::stop_token& stop) {
 }  // namespace
 
 Voice::Voice(Clip clip, float volume, std::function<void()> on_ended)
-    : clip_(std::move(clip)), volume_(volume), thread_([this, on_ended = std::move(on_ended)](const std::stop_token& stop) {
+    : clip_(std::move(clip)),
+      volume_(volume),
+      thread_([this, on_ended = std::move(on_ended)](const std::stop_token& stop) {
         if (PlayToEnd(stop)) on_ended();
         is_over_ = true;
       }) {}

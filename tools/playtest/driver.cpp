@@ -41,8 +41,10 @@ void RequireRun() {
 
 }  // namespace
 
-Driver::Driver(const std::filesystem::path& data_folder, std::uint64_t seed, Hand& hand) : hand_(hand) {
-  SetAssetFolder(std::filesystem::path(ONEROOM_SOURCE_DIR) / "assets");
+Driver::Driver(const std::filesystem::path& data_folder, std::uint64_t seed, Hand& hand,
+               const std::filesystem::path& asset_folder)
+    : hand_(hand) {
+  SetAssetFolder(asset_folder);
   SetDataFolder(data_folder);
   SetMissingSink([this](std::string_view what) { missing_ = what; });
   SeedRandom(seed);

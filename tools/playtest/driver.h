@@ -12,12 +12,15 @@
 
 namespace oneroom::playtest {
 
+inline constexpr std::string_view kSourceAssets = ONEROOM_SOURCE_DIR "/assets";
+
 // Plays the real game on a virtual clock. Whatever cannot be done throws Failure, and so does a read of a table row,
 // sprite or sound that does not exist. There is one game in a process, so one Driver at a time.
 class Driver {
  public:
   // Starts the game and waits for the main menu.
-  Driver(const std::filesystem::path& data_folder, std::uint64_t seed, Hand& hand);
+  Driver(const std::filesystem::path& data_folder, std::uint64_t seed, Hand& hand,
+         const std::filesystem::path& asset_folder = kSourceAssets);
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
   ~Driver();

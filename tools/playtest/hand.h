@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/element.h"
@@ -13,6 +14,12 @@ namespace oneroom::playtest {
 class Failure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The layouts have something else lying over the control.
+class Obstructed : public Failure {
+ public:
+  using Failure::Failure;
 };
 
 // How input gets to the game. This one goes straight to the elements; WindowHand touches the real layouts.
@@ -30,6 +37,8 @@ class Hand {
   virtual void Look() {}
   // Fails unless the layouts draw the element.
   virtual void ExpectDrawn(ui::Element& /*element*/) {}
+  // The pixel that a tap on the element would touch, as "X Y".
+  virtual std::string PlaceOf(ui::Element& /*element*/) { throw Failure("a place needs --window"); }
   virtual void Shot(const std::filesystem::path& /*file*/) { throw Failure("a shot needs --window"); }
 };
 

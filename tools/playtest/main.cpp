@@ -15,11 +15,12 @@ namespace oneroom::playtest {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: playtest --data DIR [--seed N] [--window] [--size WIDTHxHEIGHT] [--log] < SCRIPT\n"
+    "usage: playtest --data DIR [--assets DIR] [--seed N] [--window] [--size WIDTHxHEIGHT] [--log] < SCRIPT\n"
     "The commands are listed in docs/playtest.md.\n";
 
 struct Options {
   std::filesystem::path data;
+  std::filesystem::path assets = kSourceAssets;
   int seed = 1;
   bool window = false;
   bool log = false;
@@ -37,6 +38,8 @@ std::optional<Options> ParseOptions(std::span<char*> words) {
       options.log = true;
     } else if (word == "--data") {
       options.data = value();
+    } else if (word == "--assets") {
+      options.assets = value();
     } else if (word == "--seed") {
       const auto seed = ParseInt(value());
       if (!seed) return std::nullopt;
@@ -56,7 +59,7 @@ int Run(const Options& options) {
   if (!options.log) SetLogSink([](std::string_view /*line*/) {});
   try {
     const std::unique_ptr<Hand> hand = options.window ? MakeWindowHand(options.size) : std::make_unique<Hand>();
-    Driver game(options.data, static_cast<std::uint64_t>(options.seed), *hand);
+    Driver game(options.data, static_cast<std::uint64_t>(options.seed), *hand, options.assets);
     RunScript(game, std::cin, std::cout);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

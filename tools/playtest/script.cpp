@@ -98,6 +98,8 @@ void RunCommand(Driver& game, std::string_view line, Notes& notes, std::ostream&
     ExpectUnchanged(game, notes, line);
   } else if (command == "absent") {
     if (game.InSight(line)) throw Failure(PathOf(game.Find(line)) + " is in sight");
+  } else if (command == "where") {
+    out << game.hand().PlaceOf(game.Find(line)) << '\n';
   } else if (command == "shot") {
     game.hand().Shot(line);
   } else if (command == "play") {

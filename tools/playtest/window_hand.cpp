@@ -99,8 +99,7 @@ class WindowHand final : public Hand {
   }
 
   void Hover(ui::Element& element) override {
-    const QQuickItem& area = TouchAreaOf(element);
-    QTest::mouseMove(&window_, area.mapToScene(area.property("tapPoint").toPointF()).toPoint());
+    QTest::mouseMove(&window_, TapPointOf(element));
     pointer_rests_ = true;
   }
 
@@ -154,6 +153,11 @@ class WindowHand final : public Hand {
     if (field == nullptr || field->property("text").toString().toStdString() != element.text()) {
       throw Failure(PathOf(element) + " shows another text than it holds");
     }
+  }
+
+  std::string PlaceOf(ui::Element& element) override {
+    const QPoint point = TapPointOf(element);
+    return std::to_string(point.x()) + " " + std::to_string(point.y());
   }
 
   void Shot(const std::filesystem::path& file) override {
@@ -218,6 +222,11 @@ class WindowHand final : public Hand {
     return ItemOf(element, true);
   }
 
+  QPoint TapPointOf(const ui::Element& element) {
+    const QQuickItem& area = TouchAreaOf(element);
+    return area.mapToScene(area.property("tapPoint").toPointF()).toPoint();
+  }
+
   void Press(const QQuickItem& item, QPointF point) {
     const QPoint place = item.mapToScene(point).toPoint();
     if (!QRect({}, window_.size()).contains(place)) throw Failure("the control is off the screen");
@@ -232,7 +241,7 @@ class WindowHand final : public Hand {
     QObject::connect(qt::ElementModel::Of(element), &qt::ElementModel::used, &listener, [&] { heard = true; });
     const std::string path = PathOf(element);
     Press(item, point);
-    if (!heard) throw Failure("a touch on " + path + " does not get through to it");
+    if (!heard) throw Obstructed("a touch on " + path + " does not get through to it");
   }
 
   int argument_count_ = 1;

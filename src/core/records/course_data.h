@@ -49,7 +49,7 @@ struct KeChengData {
     field("TG_MeiShu", TG_MeiShu);
     field("TG_XieZuo", TG_XieZuo);
     field("TG_YinYue", TG_YinYue);
-    field("JiaGe", JiaGe, store::kAmount);
+    field("JiaGe", JiaGe, store::Range{0, 1e8});
   }
 
   KeChengType Type = KeChengType::BianCheng;

@@ -187,24 +187,33 @@ void CheckStory(const ShiJianData& story, std::span<const int> contacts_needed) 
   for (const auto& waiting : story.NanShiJianDaiFaSheng) std::ranges::for_each(waiting, check_event);
 }
 
-}  // namespace
-
-void CheckReferences(const SavedRun& run) {
-  CheckPlayer(run.player);
-  CheckWorld(run.world);
-  CheckEach(run.apartment.BingXiangZhuShiList, run.apartment.BingXiangYinLiaoList, run.apartment.BingXiangLingShiList);
-  CheckActivities(run.activities);
-  CheckStory(run.story, ContactsOf(run.mode, run.player.ThisPlayerRenWuType));
-  for (const auto& [id, trips] : run.statistics.LvYouQuGuoCiShuDic) {
+void CheckRecords(GameModes mode, const PlayerData& player, const WorldData& world, const ChangJingData& apartment,
+                  const HuoDongData& activities, const ShiJianData& story, const TongJiData& statistics) {
+  CheckPlayer(player);
+  CheckWorld(world);
+  CheckEach(apartment.BingXiangZhuShiList, apartment.BingXiangYinLiaoList, apartment.BingXiangLingShiList);
+  CheckActivities(activities);
+  CheckStory(story, ContactsOf(mode, player.ThisPlayerRenWuType));
+  for (const auto& [id, trips] : statistics.LvYouQuGuoCiShuDic) {
     Require(GameConfig::LvYouConfig.Has(id), "unknown destination", id);
   }
 }
 
+}  // namespace
+
+void CheckReferences(const SavedRun& run) {
+  CheckRecords(run.mode, run.player, run.world, run.apartment, run.activities, run.story, run.statistics);
+}
+
+// In place: a copy of the run would cost more than the checks.
 std::string FirstBrokenInvariant() {
+  const auto check = [](auto&... records) {
+    (store::CheckRanges(records), ...);
+    CheckRecords(GameData::ThisGameMode, records...);
+  };
   try {
-    SavedRun run = SavedRun::FromGameData();
-    store::CheckRanges(run);
-    CheckReferences(run);
+    check(GameData::Player, GameData::World, GameData::ChangJing, GameData::HuoDong, GameData::ShiJian,
+          GameData::TongJi);
     return {};
   } catch (const store::Error& error) {
     return error.what();

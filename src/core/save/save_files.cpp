@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "core/records/game_data.h"
 #include "core/save/invariants.h"
@@ -8,6 +9,22 @@
 #include "platform/store/store.h"
 
 namespace oneroom {
+namespace {
+
+bool HoldsRun(const store::Value& file) {
+  return file.Find("DangQianZhuangTai") != nullptr && file.Find("ThisPlayerEndType") != nullptr &&
+         file.Find("ThisPlayerRenWuType") != nullptr;
+}
+
+// A file that the menu did not offer to continue is set aside like a damaged one: nobody agreed to replace it.
+struct RunToSave : SavedRun {
+  void FinishLoading(const store::Value& old_file) {
+    if (!HoldsRun(old_file)) throw store::Error("holds no run");
+    SavedRun::FinishLoading(old_file);
+  }
+};
+
+}  // namespace
 
 std::filesystem::path GameData::YiDongDuanCunDangWenJianJia() { return DataFolder() / "Save"; }
 
@@ -20,22 +37,24 @@ std::filesystem::path GameData::SavePath(GameModes mode) {
 bool GameData::HasSave(GameModes mode) {
   try {
     const auto text = store::ReadFile(SavePath(mode));
-    if (!text) return false;
-    const store::Value file = store::ParseJson(*text);
-    return file.Find("DangQianZhuangTai") != nullptr && file.Find("ThisPlayerEndType") != nullptr &&
-           file.Find("ThisPlayerRenWuType") != nullptr;
+    return text && HoldsRun(store::ParseJson(*text));
   } catch (const store::Error&) {
     return true;
   }
 }
 
 bool GameData::SaveAll() {
-  // A file that could not be continued must not take the place of one that can.
-  if (const std::string fault = FirstBrokenInvariant(); !fault.empty()) {
-    Log("Cannot save this run: " + fault);
+  // A file that could not be continued must not take the place of one that can. A figure that has merely outgrown its
+  // field must not keep the player from saving.
+  RunToSave run{SavedRun::FromGameData()};
+  store::ClampToRanges(run);
+  try {
+    CheckReferences(run);
+  } catch (const store::Error& error) {
+    Log(std::string("Cannot save this run: ") + error.what());
     return false;
   }
-  if (!store::Save(SavePath(ThisGameMode), SavedRun::FromGameData())) return false;
+  if (!store::Save(SavePath(ThisGameMode), std::move(run))) return false;
   Log("Save");
   return true;
 }

@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/frame.h"
 #include "platform/host.h"
@@ -18,11 +20,15 @@
 #include "platform/qt/window.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "platform/ui/screen.h"
 
 namespace oneroom::qt {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+
+// With QT_LOGGING_RULES=oneroom.place.debug=true, the log tells where the player is: "Scene/TopScreen".
+Q_LOGGING_CATEGORY(PlaceLog, "oneroom.place", QtInfoMsg)
 
 // The folder with assets/ and ui/: beside an installed program, or else the source tree it was built from.
 std::filesystem::path ContentFolder() {
@@ -104,7 +110,14 @@ class Desktop final : public Host {
     last_frame_ = Now();
     RunFrame();
     window_.Present();
+    if (PlaceLog().isDebugEnabled()) LogPlace();
     if (const auto due = NextFrameDue()) ScheduleFrame(*due);
+  }
+
+  void LogPlace() {
+    const ui::Screen* top = ui::Screen::Top();
+    const std::string place = std::string(ActiveSceneName()) + "/" + (top != nullptr ? top->name() : "");
+    if (std::exchange(place_, place) != place) qCDebug(PlaceLog, "%s", place.c_str());
   }
 
   void ScheduleFrame(double due) {
@@ -117,6 +130,7 @@ class Desktop final : public Host {
   QTimer timer_;
   double last_frame_ = 0;
   bool failed_ = false;
+  std::string place_;
   Window window_;
   Speaker speaker_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -115,28 +115,39 @@ void Decode(const Value& value, T& target) {
   }
 }
 
-// Throws Error at the first number outside its field's range.
+// Calls handle(number, range) for every number outside its field's range. What that throws is told the field's key.
 template <class T>
-void CheckRanges(T& subject, Range range = {}) {
+void ForEachStray(T& subject, const auto& handle, Range range = {}) {
   if constexpr (internal::Verbatim<T> || std::is_enum_v<T>) {
     return;
   } else if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::same_as<T, int>) range = {std::max(range.min, -kLargestInt), std::min(range.max, kLargestInt)};
     const auto number = static_cast<double>(subject);
-    const bool fits_type = !std::same_as<T, int> || std::abs(number) <= kLargestInt;
-    if (!(fits_type && number >= range.min && number <= range.max))
-      throw Error(std::to_string(subject) + " is out of range");
+    if (!(number >= range.min && number <= range.max)) handle(subject, range);
   } else if constexpr (internal::Pointer<T>) {
-    CheckRanges(*subject);
+    ForEachStray(*subject, handle);
   } else if constexpr (internal::Sequence<T>) {
-    for (auto& element : subject) CheckRanges(element, range);
+    for (auto& element : subject) ForEachStray(element, handle, range);
   } else if constexpr (internal::Map<T>) {
-    for (auto& entry : subject) CheckRanges(entry.second, range);
+    for (auto& entry : subject) ForEachStray(entry.second, handle, range);
   } else {
-    auto field = [](std::string_view key, auto& member, Range own_range = {}) {
-      internal::Under(key, [&] { CheckRanges(member, own_range); });
+    auto field = [&](std::string_view key, auto& member, Range own_range = {}) {
+      internal::Under(key, [&] { ForEachStray(member, handle, own_range); });
     };
     subject.Fields(field);
   }
+}
+
+// Throws Error at the first number outside its field's range.
+void CheckRanges(auto& record) {
+  ForEachStray(record, [](auto number, Range /*range*/) { throw Error(std::to_string(number) + " is out of range"); });
+}
+
+// Moves every such number to the nearest that its field may hold.
+void ClampToRanges(auto& record) {
+  ForEachStray(record, []<class Number>(Number& number, Range range) {
+    number = static_cast<Number>(std::clamp(static_cast<double>(number), range.min, range.max));
+  });
 }
 
 }  // namespace oneroom::store

@@ -7,6 +7,7 @@
 #include "platform/store/file.h"
 #include "platform/store/store.h"
 #include "platform/store/value.h"
+#include "platform/text.h"
 
 namespace oneroom {
 namespace {
@@ -151,9 +152,25 @@ TEST_F(SavedRuns, ALinkedWorkWithoutItsPartnerIsRefused) {
 TEST_F(SavedRuns, ARunThatCouldNotBeContinuedDoesNotReplaceTheLastSave) {
   LiveALittle();
   const std::string last_save = Saved();
-  player.BianChengWorkList.front()->ZhenShiXiaoLiang = 2'000'000'000;
+  player.BianChengWorkList.clear();
   EXPECT_FALSE(GameData::SaveAll());
   EXPECT_EQ(File(), last_save);
+}
+
+TEST_F(SavedRuns, AFigureThatOutgrewItsFieldIsSavedAsTheLargestThatLoads) {
+  LiveALittle();
+  player.BianChengWorkList.front()->ZhenShiXiaoLiang = 2'000'000'000;
+  ASSERT_TRUE(GameData::SaveAll());
+  ASSERT_TRUE(Continue());
+  EXPECT_EQ(player.BianChengWorkList.front()->ZhenShiXiaoLiang, store::kLargestInt);
+}
+
+TEST_F(SavedRuns, AFileThatWasNotOfferedOutlivesTheNextRun) {
+  const std::string misspelt = Fill(Saved(), {{"ThisPlayerEndType", "ThisPlayerEndTyqe"}});
+  Put(misspelt);
+  EXPECT_FALSE(GameData::HasSave(GameModes::PuTong));
+  ASSERT_TRUE(GameData::SaveAll());
+  EXPECT_EQ(store::ReadFile(data_folder / "Save" / "mode1.sav.damaged"), misspelt);
 }
 
 TEST_F(SavedRuns, ADamagedSaveIsOfferedAndOutlivesTheNextRun) {

@@ -64,7 +64,8 @@ ShuoMingController::ShuoMingController()
 }
 
 void ShuoMingController::Start() {
-  if (RunHasJustBegun()) PostToFeed(HelpText(kGreeting));
+  // A run that was saved in its first minute has the greeting in its feed already.
+  if (RunHasJustBegun() && GameData::World.XiaoXiStringList.empty()) PostToFeed(HelpText(kGreeting));
 }
 
 }  // namespace oneroom

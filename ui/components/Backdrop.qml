@@ -19,5 +19,7 @@ Item {
         height: Math.ceil(1080 * backdrop.zoom)
         sprite: backdrop.sprite
         fillMode: Image.Stretch
+        // At once, while the scene before still holds what is often the same picture.
+        Component.onCompleted: if (visible) draw()
     }
 }

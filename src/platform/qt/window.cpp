@@ -1,10 +1,13 @@
 #include "platform/qt/window.h"
 
+#include <malloc.h>
+
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "platform/qt/element_model.h"
 #include "platform/resources.h"
@@ -17,6 +20,11 @@ bool QThreadPool::contains(const QThread* /*thread*/) const { return true; }
 #endif
 
 namespace oneroom::qt {
+namespace {
+
+constexpr int kOldSceneGoneMs = 100;
+
+}  // namespace
 
 Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
     : layout_folder_(std::move(layout_folder)), bridge_(std::move(run_input)) {
@@ -41,6 +49,7 @@ void Window::Present() {
     shown_scene_ = scene;
     QMetaObject::invokeMethod(rootObject(), "showScene", Q_ARG(QVariant, LayoutOf(scene->name())),
                               Q_ARG(QVariant, QVariant::fromValue<QObject*>(&bridge_.ModelOf(*scene))));
+    QTimer::singleShot(kOldSceneGoneMs, this, &Window::ReturnMemory);
   }
   bridge_.Refresh();
 }
@@ -61,6 +70,12 @@ bool Window::event(QEvent* event) {
 
 QUrl Window::LayoutOf(std::string_view scene) const {
   return QUrl::fromLocalFile(QString::fromStdString(layout_folder_ / "app" / (std::string(scene) + "Scene.qml")));
+}
+
+// Left to themselves, the engine and the allocator keep most of a scene that is over.
+void Window::ReturnMemory() {
+  engine()->collectGarbage();
+  malloc_trim(0);
 }
 
 void Window::TrackPointer(const QPointerEvent& event) {

@@ -30,6 +30,7 @@ class Window : public QQuickView {
 
  private:
   QUrl LayoutOf(std::string_view scene) const;
+  void ReturnMemory();
   void TrackPointer(const QPointerEvent& event);
 
   std::filesystem::path layout_folder_;

@@ -57,7 +57,8 @@ double ResidentMb() {
 
 bool HasSoundServer() {
   const pa_sample_spec format{PA_SAMPLE_S16NE, 44100, 1};
-  pa_simple* server = pa_simple_new(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "test", &format, nullptr, nullptr, nullptr);
+  pa_simple* server =
+      pa_simple_new(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "test", &format, nullptr, nullptr, nullptr);
   if (server != nullptr) pa_simple_free(server);
   return server != nullptr;
 }
@@ -168,8 +169,8 @@ void MeasureIdling(LiveGame& game) {
   const std::clock_t start = std::clock();
   const int frames = game.Idle(kIdleSeconds);
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-  Report(HasSoundServer() ? "idle, music playing" : "idle, WITHOUT MUSIC: there is no sound server", seconds / kIdleSeconds * 100, "%",
-         1);
+  Report(HasSoundServer() ? "idle, music playing" : "idle, WITHOUT MUSIC: there is no sound server",
+         seconds / kIdleSeconds * 100, "%", 1);
   Report("frames drawn while idle", frames, "", 0);
 }
 

@@ -86,6 +86,16 @@ void CheckOffers(const SharedList<Work>& offers) {
     Require(offer->WorkType == Work::kCommission, "offer that is no commission", offer->JieGaoID);
 }
 
+// A linked work has one partner: a second one would outlive the first when the pair is removed.
+template <class Work>
+void RequireOnePerKey(const SharedList<Work>& works, auto type, auto key, std::string_view fault) {
+  for (const auto& work : works) {
+    if (work->WorkType != type) continue;
+    const auto same = [&](const auto& other) { return other->WorkType == type && key(*other) == key(*work); };
+    Require(std::ranges::count_if(works, same) == 1, fault, key(*work));
+  }
+}
+
 template <class Work>
 void CheckGamesAreWhole(const PlayerData& player, const SharedList<Work>& works) {
   for (const auto& work : works) {
@@ -94,6 +104,8 @@ void CheckGamesAreWhole(const PlayerData& player, const SharedList<Work>& works)
     Require(game.program && game.design && game.art && game.music, "game without all four of its works",
             work->WeiYiIndex);
   }
+  RequireOnePerKey(
+      works, Work::kGamePart, [](const Work& work) { return work.WeiYiIndex; }, "game with a work twice");
 }
 
 template <class Work>
@@ -122,6 +134,12 @@ void CheckLinkedWorks(const PlayerData& player) {
     Require(work->WorkType != HuiHuaWorkType::ManHuaLianZai || player.ScriptOf(*work), "comic without its script",
             work->DuiYingXieZuoWorkDataWeiYiIndex);
   }
+  RequireOnePerKey(
+      player.XieZuoWorkList, XieZuoWorkType::ManHuaJiaoBen,
+      [](const XieZuoWorkData& work) { return work.DuiYingHuiHuaWorkDataWeiYiIndex; }, "comic with two scripts");
+  RequireOnePerKey(
+      player.HuiHuaWorkList, HuiHuaWorkType::ManHuaLianZai,
+      [](const HuiHuaWorkData& work) { return work.DuiYingXieZuoWorkDataWeiYiIndex; }, "script with two comics");
 }
 
 void CheckCourses(const PlayerData& player) {

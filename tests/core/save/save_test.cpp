@@ -132,13 +132,17 @@ TEST_F(SavedRuns, ARefusedSaveLoadsNothingAndIsKept) {
   }
 }
 
-TEST_F(SavedRuns, ALinkedWorkWithoutItsPartnerIsRefused) {
+TEST_F(SavedRuns, ALinkedWorkWithoutItsOnePartnerIsRefused) {
   const std::vector<std::pair<std::function<void()>, std::string>> cases = {
       {[&] { player.BianChengWorkList.clear(); }, "game without"},
       {[&] { player.YinYueWorkList.clear(); }, "game without"},
       {[&] { player.XieZuoWorkList.pop_back(); }, "comic without"},
       {[&] { player.HuiHuaWorkList.pop_back(); }, "script without"},
       {[&] { player.HuiHuaChuangZuoLiShiList.clear(); }, "serial without"},
+      // A copy would be left behind when the game or the comic is cancelled.
+      {[&] { player.HuiHuaWorkList.push_back(player.HuiHuaWorkList.front()); }, "game with a work twice"},
+      {[&] { player.XieZuoWorkList.push_back(player.XieZuoWorkList.back()); }, "comic with two scripts"},
+      {[&] { player.HuiHuaWorkList.push_back(player.HuiHuaWorkList.back()); }, "script with two comics"},
   };
   for (const auto& [remove_partner, message] : cases) {
     LiveALittle();

@@ -43,6 +43,7 @@ void WarehouseBox::CangKuMiaoShuUpdate() {
 
 void WarehouseBox::ShengJiCangKu() {
   SettingController::PlayButtonSound();
+  if (GameData::Player.ChuBanCangKuLevel >= PlayerData::ChuBanCangKuMaxLevel) return;
   const int level = GameData::Player.ChuBanCangKuLevel + 1;
   const auto rent = static_cast<float>(PlayerData::GetChuBanCangKuZuJin(level));
   if (!CanAfford(rent)) return ShowNotEnoughCash();
@@ -52,6 +53,7 @@ void WarehouseBox::ShengJiCangKu() {
 
 void WarehouseBox::JiangJiCangKu() {
   SettingController::PlayButtonSound();
+  if (GameData::Player.ChuBanCangKuLevel <= 0) return;
   const int level = GameData::Player.ChuBanCangKuLevel - 1;
   if (RoomLeft(level) < 0) return ShowNotice(GameText(kStockDoesNotFit));
   SetLevel(level);

@@ -52,6 +52,7 @@ void KeChengCellController::XianShiXinXi() {
 void KeChengCellController::GouMaiKeCheng() {
   SettingController::PlayButtonSound();
   const KeChengData& record = course();
+  if (record.isGouMai) return;
   if (!record.isDaDaoYaoQiu()) {
     ShowNotice(GameText(kNotQualified));
   } else if (!CanAfford(record.JiaGe)) {

@@ -9,6 +9,7 @@ RowCard {
     required property var row
     property int pictureWidth: Theme.px(160)
     property alias description: description.text
+    property bool darkDescription: false
     property alias besideName: heading.data
     property alias actions: side.data
 
@@ -30,13 +31,26 @@ RowCard {
 
                 Label { model: card.row.NameText; kind: "work" }
             }
-            Label {
-                id: description
+            // A description in colours that paper would swallow stands on the feed's dark ground.
+            Rectangle {
+                readonly property real inset: card.darkDescription ? Theme.px(8) : 0
 
                 Layout.fillWidth: true
-                model: card.row.MiaoShuText
-                kind: "label"
-                wrap: true
+                implicitHeight: description.implicitHeight + 2 * inset
+                visible: card.row.MiaoShuText?.shown ?? true
+                color: card.darkDescription ? Theme.feed : "transparent"
+                radius: Theme.px(10)
+
+                Label {
+                    id: description
+
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: parent.inset }
+                    model: card.row.MiaoShuText
+                    kind: "label"
+                    wrap: true
+                    color: card.darkDescription ? Theme.feedText
+                                                : Theme.toneColor(model?.tone, typeStyle.soft ? Theme.inkSoft : Theme.ink)
+                }
             }
         }
         Divider { Layout.fillHeight: true; vertical: true }

@@ -4,6 +4,7 @@
 #include "careers/pages.h"
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"
+#include "core/tooltips/tips.h"
 #include "services/contests/ranking.h"
 
 namespace oneroom {
@@ -21,6 +22,7 @@ constexpr float kStrongestRival = 1.5f;
 
 template <class Work>
 void BaoMing(const MonthlyContest<Work>& contest) {
+  TipsController::GetInstance().Exit();
   Work& entry = contest.career().Start(Work::kContestEntry, GameUi(kEntryName), kEntryHours);
   (entry.*contest.themes).push_back(contest.record().BenYueZhuTi);
   entry.HuoJiangQingKuangNow = HuoJiangQingKuang::CanSaiZhong;

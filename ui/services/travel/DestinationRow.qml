@@ -7,8 +7,8 @@ ShopRow {
     id: cell
 
     pictureWidth: Theme.px(232)
-    // The gain comes in yellow, which cannot be read on white.
-    description: row.MiaoShuText.richText.replace(/#\w{6}/, Theme.good)
+    // The gain comes in yellow.
+    darkDescription: true
     besideName: [
         Chip { model: cell.row.TimeText; icon: "calendar" },
         Chip { model: cell.row.DiscountText; square: true; color: Theme.rose }

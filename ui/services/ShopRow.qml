@@ -33,9 +33,11 @@ RowCard {
             }
             // A description in colours that paper would swallow stands on the feed's dark ground.
             Rectangle {
-                readonly property real inset: card.darkDescription ? Theme.px(8) : 0
+                readonly property real inset: card.darkDescription ? Theme.px(12) : 0
 
                 Layout.fillWidth: true
+                // A dark ground is a tag as wide as its text; paper spans the row.
+                Layout.maximumWidth: card.darkDescription ? description.implicitWidth + 2 * inset : Infinity
                 implicitHeight: description.implicitHeight + 2 * inset
                 visible: card.row.MiaoShuText?.shown ?? true
                 color: card.darkDescription ? Theme.feed : "transparent"

@@ -1,4 +1,6 @@
+#include <memory>
 #include <set>
+#include <utility>
 
 #include "core/fresh_records_test.h"
 #include "core/records/effect_texts.h"
@@ -76,6 +78,39 @@ TEST_F(Records, FoodListsOnlyWhatItChanges) {
   food.syYinYue = 2.5f;
   food.syRuCe = -30;
   EXPECT_EQ(food.GongNengMiaoShu(), "  " + LossText("如厕-30") + "  " + GainText("音乐+2.5"));
+}
+
+TEST_F(Records, FoodGoesOffNoFurtherThanThreeDaysPastItsDate) {
+  FoodData food;
+  for (const auto& [days, kept] : {std::pair{1500, 999}, {999, 999}, {-2, -2}, {-7, -3}}) {
+    food.SetBaoZhiDay(days);
+    EXPECT_EQ(food.BaoZhiDay(), kept) << days;
+  }
+  const auto milk = std::make_shared<FoodData>(food);
+  milk->SetBaoZhiDay(-2);
+  apartment.BingXiangYinLiaoList.push_back(milk);
+  apartment.BingXiangFoodBaoZhiQiJianShao(5);
+  EXPECT_EQ(milk->BaoZhiDay(), -3);
+}
+
+TEST_F(Records, TripsAddUpToTheDaysAway) {
+  TongJiData& statistics = GameData::TongJi;
+  EXPECT_EQ(statistics.LvYouZongDays(), 0);
+  statistics.LvYouQuGuoCiShuDic[2001] = 2;  // 3 days each
+  statistics.LvYouQuGuoCiShuDic[2101] = 1;  // 5 days
+  statistics.LvYouQuGuoCiShuDic[1001] = 0;
+  EXPECT_EQ(statistics.LvYouZongDays(), 11);
+  EXPECT_TRUE(statistics.isLvYouQuGuo(2101));
+  EXPECT_FALSE(statistics.isLvYouQuGuo(1001));
+  EXPECT_FALSE(statistics.isLvYouQuGuo(3001));
+}
+
+TEST_F(Records, EachRunHandsOutLinkingIdsFromOne) {
+  const int first = world.WeiYiIndex();
+  EXPECT_EQ(world.WeiYiIndex(), first + 1);
+  world.ChuShiHua();
+  EXPECT_EQ(world.WeiYiIndex(), 1);
+  EXPECT_EQ(world.WeiYiIndex(), 2);
 }
 
 TEST_F(Records, APrerequisiteOverridesACoursesRequirements) {

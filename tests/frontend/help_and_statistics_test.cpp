@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "core/tables/localization_data.h"
 #include "support/game_test.h"
 
 namespace oneroom {
@@ -15,14 +18,22 @@ TEST_F(HelpTest, OnlyTheFirstMomentOfARunIsGreeted) {
     int minute;
     bool greeted;
   } saves[] = {{1, 540, true}, {1, 541, false}, {2, 540, false}};
+  const auto greetings = [&] {
+    const std::string greeting = LocalizationData::Game_ShuoMing_csv.GetDataByIdAndName(91000, "des");
+    Feed();  // lets the lines arrive
+    return std::ranges::count(GameData::World.XiaoXiStringList, greeting);
+  };
   for (const auto& [day, minute, greeted] : saves) {
     NewRun();
-    EXPECT_THAT(Feed(), HasSubstr("帮助"));
-    GameData::World.XiaoXiStringList.clear();
+    EXPECT_EQ(greetings(), 1);
     GameData::ChangJing.dayNum = day;
     GameData::ChangJing.minuteNum = minute;
+    // Continuing gives the same run back, so a greeting already in the feed does not come twice.
     Play("save\ncontinue PuTong");
-    EXPECT_EQ(Feed().find("帮助") != std::string::npos, greeted) << day << " " << minute;
+    EXPECT_EQ(greetings(), 1) << day << " " << minute;
+    GameData::World.XiaoXiStringList.clear();
+    Play("save\ncontinue PuTong");
+    EXPECT_EQ(greetings(), greeted ? 1 : 0) << day << " " << minute;
   }
 }
 

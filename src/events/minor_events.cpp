@@ -104,8 +104,9 @@ bool SellsAnything(const PlayerData& player) {
 }
 
 void RollTrouble(const PlayerData& player) {
-  const int days = GameData::ThisGameMode == GameModes::KunNan ? kOutOfHardDays : kOutOfDays;
-  if (RandomInt(0, days) >= kTroubledDays || !SellsAnything(player)) return;
+  int day = RandomInt(0, kOutOfDays);
+  if (GameData::ThisGameMode == GameModes::KunNan) day = RandomInt(0, kOutOfHardDays);  // drawn again, from fewer
+  if (day >= kTroubledDays || !SellsAnything(player)) return;
   const Trouble& trouble = *std::ranges::upper_bound(kTroubles, RandomInt(0, kTroubleDraws), {}, &Trouble::draws_below);
   const int popularity = player.ZongRenQi();
   if (popularity < trouble.least_popularity || popularity > trouble.most_popularity) return;

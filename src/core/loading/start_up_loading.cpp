@@ -27,21 +27,25 @@ constexpr std::array<std::span<const int>, 4> kWarmUpLabels{kIds<1001, 1013>, kI
                                                             kIds<4001, 4046>};
 constexpr auto kWarmUpMessages = kIds<401, 441>;
 
+// The count of a folder goes to the log after its units are shown, or for the later folders before.
+enum class Count { kAfterShowing, kBeforeShowing };
+
 struct FolderStep {
   SpriteFolder* folder;
   int units;
   const char* log_label;
+  Count count;
 };
 
 constexpr std::array<FolderStep, 8> kFolderSteps{{
-    {&ImagesData::FoodImageDic, 5, "FoodImageCount="},
-    {&ImagesData::KeChengImageDic, 20, "KeChengImageCount="},
-    {&ImagesData::BuffImageDic, 5, "BuffImageCount="},
-    {&ImagesData::RenWuImageDic, 15, "RenWuImageDic="},
-    {&ImagesData::HuiHuaJieGaoImageDic, 0, "HuiHuaJieGaoImageDic="},
-    {&ImagesData::YinYueJieGaoImageDic, 5, "YinYueJieGaoImageDic="},
-    {&ImagesData::ZhaoPianImageDic, 0, "ZhaoPianDic="},
-    {&ImagesData::JieJuImageDic, 15, "JieJuImageDic="},
+    {&ImagesData::FoodImageDic, 5, "FoodImageCount=", Count::kAfterShowing},
+    {&ImagesData::KeChengImageDic, 20, "KeChengImageCount=", Count::kAfterShowing},
+    {&ImagesData::BuffImageDic, 5, "BuffImageCount=", Count::kAfterShowing},
+    {&ImagesData::RenWuImageDic, 15, "RenWuImageDic=", Count::kAfterShowing},
+    {&ImagesData::HuiHuaJieGaoImageDic, 0, "HuiHuaJieGaoImageDic=", Count::kBeforeShowing},
+    {&ImagesData::YinYueJieGaoImageDic, 5, "YinYueJieGaoImageDic=", Count::kBeforeShowing},
+    {&ImagesData::ZhaoPianImageDic, 0, "ZhaoPianDic=", Count::kBeforeShowing},
+    {&ImagesData::JieJuImageDic, 15, "JieJuImageDic=", Count::kBeforeShowing},
 }};
 
 constexpr float kMinimumSeconds = 3;
@@ -87,10 +91,14 @@ void LoadingManager::KuoRongText() {
 Routine LoadingManager::LoadRes() {
   for (const FolderStep& step : kFolderSteps) {
     step.folder->Load();
+    const std::string count = step.log_label + std::to_string(step.folder->size());
+    if (step.count == Count::kBeforeShowing) Log(count);
+    if (step.units > 0) {
+      JinDu += step.units;
+      co_await BaiFenShu();
+    }
+    if (step.count == Count::kAfterShowing) Log(count);
     co_await NextFrame{};
-    JinDu += step.units;
-    co_await BaiFenShu();
-    Log(step.log_label + std::to_string(step.folder->size()));
   }
   ChengJiuManager::GetInstance().ChuShiHua();
   ChengJiuManager::GetInstance().LoadChengJiu();

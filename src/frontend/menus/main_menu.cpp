@@ -140,9 +140,13 @@ void MainMenuManager::GengXinYuYanXianShi() {
 // The choice is saved when the panel closes.
 void MainMenuManager::QieHuanYuYan() {
   SettingController::PlayToggleSound();
-  if (SCNToggle.on()) SettingsData::Language = SettingsData::kSimplifiedChinese;
-  if (TCNToggle.on()) SettingsData::Language = SettingsData::kTraditionalChinese;
-  if (ENToggle.on()) SettingsData::Language = SettingsData::kEnglish;
+  if (SCNToggle.on()) {
+    SettingsData::Language = SettingsData::kSimplifiedChinese;
+  } else if (TCNToggle.on()) {
+    SettingsData::Language = SettingsData::kTraditionalChinese;
+  } else if (ENToggle.on()) {
+    SettingsData::Language = SettingsData::kEnglish;
+  }
   LocalizationData::GetAllText();
   UpdateText();
   SettingController::GetInstance().SettingTextUptate();

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/scene_names.h"
+#include "core/settings/settings_data.h"
 #include "frontend/new_run.h"
 #include "platform/frame.h"
 #include "platform/scene.h"
@@ -30,6 +31,28 @@ TEST_F(LoadingScreens, BestIncomesOnFileAreReadBeforeTheMenuOpens) {
   std::ofstream(data_folder / "Save/ChengJiu.sav") << R"({"RenWu2LongTimeModeBestShouRu": 1234.5})";
   Restart();
   Play("tap StartButton\ntap LongTime/ZuiHaoJiLuButton\nexpect BestJiLuTextZu 沈律：1234.50");
+}
+
+TEST_F(LoadingScreens, BothShowTheirTipsOnlyInChinese) {
+  const struct {
+    int language;
+    bool tips;
+  } cases[] = {{SettingsData::kEnglish, false}, {SettingsData::kSimplifiedChinese, true},
+               {SettingsData::kTraditionalChinese, true}};
+  for (const auto [language, tips] : cases) {
+    PutFile(data_folder / "Save/options.sav",
+            R"({"Language": )" + std::to_string(language) + R"(, "SettingVersion": 2})");
+    LoadScene(kLoadingScene);
+    game().WaitForScene(kLoadingScene);
+    EXPECT_EQ(game().TextOf("TiShiText").empty(), !tips) << language;
+
+    game().WaitForScene(kMainMenuScene);
+    StartNewRun(GameModes::PuTong, RenWuType::ZhaiNan);
+    game().WaitForScene(kGameLoadingScene);
+    EXPECT_EQ(game().TextOf("TiShiText").empty(), !tips) << language;
+    game().WaitForScene(kGameScene);
+  }
+  SettingsData::Language = SettingsData::kSimplifiedChinese;
 }
 
 TEST_F(LoadingScreens, TheGameWaitsUntilItsSceneIsReady) {

@@ -37,7 +37,8 @@ TEST_F(LoadingScreens, BothShowTheirTipsOnlyInChinese) {
   const struct {
     int language;
     bool tips;
-  } cases[] = {{SettingsData::kEnglish, false}, {SettingsData::kSimplifiedChinese, true},
+  } cases[] = {{SettingsData::kEnglish, false},
+               {SettingsData::kSimplifiedChinese, true},
                {SettingsData::kTraditionalChinese, true}};
   for (const auto [language, tips] : cases) {
     PutFile(data_folder / "Save/options.sav",

@@ -73,8 +73,12 @@ void GatewayController::OnLogin(const AccountReply& reply) {
 }
 
 void GatewayController::EnterGame() {
-  account.InitCheck([this](int code, const std::string& message) { FangChenMiHuiDiao(code, message); });
+  FangChenMiChuShiHua();
   TianXieFangChenMi();
+}
+
+void GatewayController::FangChenMiChuShiHua() {
+  account.InitCheck([this](int code, const std::string& message) { FangChenMiHuiDiao(code, message); });
 }
 
 void GatewayController::TianXieFangChenMi() {

@@ -26,7 +26,8 @@ class GatewayController {
  private:
   void OnCurrentUser(const AccountReply& reply);
   void OnLogin(const AccountReply& reply);
-  void TianXieFangChenMi();
+  void FangChenMiChuShiHua();  // readies the play-time check
+  void TianXieFangChenMi();    // and starts it
   void FangChenMiHuiDiao(int code, const std::string& errorMsg);
 
   bool started_ = false;

@@ -28,6 +28,7 @@ constexpr int kLanguageLabel = 201;
 constexpr int kGreeting = 202;
 constexpr int kLanguageTitle = 203;
 constexpr int kLanguageNote = 204;
+constexpr int kNotSaved = 111;
 constexpr int kPrivacy = 301;
 constexpr int kPrivacyNotice = 302;
 constexpr int kPrivacyPage = 303;
@@ -60,7 +61,7 @@ const std::string& LanguageName(int language) { return AllName(kFirstLanguage + 
 }  // namespace
 
 MainMenuManager::MainMenuManager() : SceneObject("MainMenuManager") {
-  YuYanJieMian.on_hide = SettingsData::SaveOptions;
+  YuYanJieMian.on_hide = [this] { GuanBiYuYanJieMian_Hou(); };
   // The privacy notice closes by its own button only.
   YinSiJieMian.on_right_click = nullptr;
   YinSiJieMian.HeiDi.SetShown(false);
@@ -150,6 +151,13 @@ void MainMenuManager::QieHuanYuYan() {
   LocalizationData::GetAllText();
   UpdateText();
   SettingController::GetInstance().SettingTextUptate();
+}
+
+// A language that could not be saved would quietly come back changed at the next start.
+void MainMenuManager::GuanBiYuYanJieMian_Hou() {
+  if (SettingsData::SaveOptions()) return;
+  XinXiText.SetTone("");
+  ShowInformation(YuYanButton, "Icon/warning", MainMenuUi(kNotSaved));
 }
 
 // That the notice was shown reaches the file with the next change of a setting.

@@ -26,6 +26,7 @@ class MainMenuManager : public SceneObject {
   void ShowInformation(const ui::Button& subject, std::string_view icon, std::string_view text);
   void GengXinYuYanXianShi();
   void QieHuanYuYan();
+  void GuanBiYuYanJieMian_Hou();  // saves the language
   void DaKaiYinSiZhengCe();
   static void OpenYinSiWangZhi();
 

@@ -88,7 +88,8 @@ TEST_F(Settings, ADamagedFileLeavesTheDefaultsAndIsSetAside) {
 TEST_F(Settings, AFailedWriteIsShown) {
   std::filesystem::remove_all(file.parent_path());
   std::ofstream(file.parent_path()) << "a file where the folder should be";
-  Play("tap SheZhiButton\ntap WindowToggle\nexpect SaveTipsText 没能存下来");
+  Play("wait 1\ntap GuanBiButton\ntap SheZhiButton\ntap WindowToggle\nexpect SaveTipsText 没能存下来\nright-click");
+  Play("tap YuYanButton\ntap TCNToggle\nright-click\nexpect XinXiText 没能存下来");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/records/game_data.h"
@@ -38,8 +39,10 @@ const Options kInitialOptions{};
 
 std::filesystem::path OptionsPath() { return GameData::YiDongDuanCunDangWenJianJia() / "options.sav"; }
 
-int SystemLanguage() {
+// Chinese in either script; any other language of the system has no say.
+std::optional<int> SystemLanguage() {
   const std::string locale = Host::Current().SystemLanguage();
+  if (!locale.starts_with("zh")) return std::nullopt;
   constexpr std::array kTraditional{"zh_TW", "zh_HK", "zh_MO", "zh_Hant"};
   const bool traditional =
       std::ranges::any_of(kTraditional, [&](const char* name) { return locale.starts_with(name); });
@@ -54,7 +57,7 @@ void SettingsData::ReadOptions() {
   SoundVolume = options.SoundVolume;
   MusicVolume = options.MusicVolume;
   SettingVersion = options.SettingVersion;
-  Language = SettingVersion == kFirstUse ? SystemLanguage() : options.Language;
+  Language = SettingVersion == kFirstUse ? SystemLanguage().value_or(Language) : options.Language;
   FenBianLvIndex = options.FenBianLvIndex;
   FullScreen = options.FullScreen;
   isTiaoGuoDongHua = options.isTiaoGuoDongHua;

@@ -46,11 +46,12 @@ void ExpectSameAfterContinuing(playtest::Driver& game) {
 }  // namespace
 
 void CheckRoundTrips(Trial& trial, int one_in) {
-  const auto& [start, plan] = kGames[static_cast<std::size_t>(trial.seed()) % kGames.size()];
+  const auto& game_of_seed = kGames[static_cast<std::size_t>(trial.seed()) % kGames.size()];
+  const Start& start = game_of_seed.start;
   playtest::Driver& game = trial.game();
   game.NewRun(start.mode, start.character);
   int next_late_save = kDaysBetweenLateSaves;
-  playtest::Play(game, playtest::FindPlan(plan), [&] {
+  playtest::Play(game, playtest::FindPlan(game_of_seed.plan), [&] {
     if (trial.OneIn(one_in)) {
       ExpectSameAfterContinuing(game);
       ++trial.figures["round trips"];

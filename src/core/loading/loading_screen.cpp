@@ -18,6 +18,7 @@ void LoadingScreen::ShowTexts(int caption) {
   JiaZaiText.SetText(MainMenuUi(caption));
   if (!SettingsData::IsChinese()) return;
   std::vector<std::string> tips;
+  tips.reserve(kTips.size());
   for (const int tip : kTips) tips.push_back(MainMenuUi(tip));
   TiShiText.SetText(Join(tips, "\n"));
 }

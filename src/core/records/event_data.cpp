@@ -31,9 +31,10 @@ std::vector<int> AllShiJianID() {
 
 DanShiJianData ReadShiJian(int id) {
   const ReadCSV& table = GameConfig::ShiJianConfig;
-  const auto reply = [&](const std::string& slot) {
-    return XinXiXuanXiangData{id, table.Int(id, "HuiFuID" + slot), table.Int(id, "YinZiID" + slot),
-                              table.Int(id, "HouXuID" + slot)};
+  const auto reply = [id](const std::string& slot) {
+    const ReadCSV& replies = GameConfig::ShiJianConfig;
+    return XinXiXuanXiangData{id, replies.Int(id, "HuiFuID" + slot), replies.Int(id, "YinZiID" + slot),
+                              replies.Int(id, "HouXuID" + slot)};
   };
   return {
       .ID = id,

@@ -22,10 +22,11 @@ int CommissionWork::PeiKuan() const { return TruncateToInt(Money() * static_cast
 
 bool CommissionWork::IsQualified(std::span<const Requirement> own, std::span<const int> unlocked) const {
   const PlayerData& player = GameData::Player;
-  return player.ZongRenQi() >= YQ_RenQi && player.ZongChuangYi() >= YQ_ChuangYi &&
-         std::ranges::all_of(own,
-                             [&](const Requirement& each) { return player.Total(each.attribute) >= each.total; }) &&
-         ContainsAll(unlocked, NengLiXuQiuID);
+  if (player.ZongRenQi() < YQ_RenQi || player.ZongChuangYi() < YQ_ChuangYi) return false;
+  for (const auto& [attribute, total] : own) {
+    if (player.Total(attribute) < total) return false;
+  }
+  return ContainsAll(unlocked, NengLiXuQiuID);
 }
 
 std::string CommissionWork::AttributeRequirementText(std::span<const Requirement> own) const {

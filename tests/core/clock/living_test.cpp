@@ -61,7 +61,7 @@ TEST_F(LivingTest, BuffsScaleRisesAndFallsApartAndMultiply) {
   PassMinutes(48);
   EXPECT_NEAR(player.TiLi(), 50 - 3 * 4, 0.01);
   PassMinutesIn(ShuiJiao, 48);
-  EXPECT_NEAR(player.TiLi(), 38 + 10 / 2, 0.01);
+  EXPECT_NEAR(player.TiLi(), 38 + 10 / 2.0, 0.01);
 }
 
 TEST_F(LivingTest, TheClockNeverRunsBackward) {

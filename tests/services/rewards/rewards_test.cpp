@@ -26,6 +26,7 @@ class RewardsTest : public GameTest {
 };
 
 TEST_F(RewardsTest, AnAutomationUnlocksAtItsThresholdForThatCharacterAlone) {
+  GameData::ThisGameMode = GameModes::PuTong;  // the thresholds are read before a run starts
   ChengJiuManager::GetInstance().JieSuoChengJiu(10001, RenWuType::ShenLv);
   const auto open_with_points = [&](RenWuType character, int points) {
     std::string table = "id,JiFen,JieSuoJiFen,JieSuoTiaoJian\r\n";
@@ -47,7 +48,9 @@ TEST_F(RewardsTest, AnAutomationUnlocksAtItsThresholdForThatCharacterAlone) {
     }
     open_with_points(RenWuType::ShenLv, needed);
     EXPECT_EQ(game().TextOf("JiFenText"), std::to_string(needed));
-    Play("expect " + section + " 已解锁\ntap " + section + "/KaiToggle\nsave\ncontinue PuTong\ntap JiangLiButton");
+    game().Expect(section, "已解锁");
+    game().Tap(section + "/KaiToggle");
+    Play("save\ncontinue PuTong\ntap JiangLiButton");
     EXPECT_TRUE(game().Find(section + "/KaiToggle").state().checked);
   }
 }

@@ -52,6 +52,8 @@ Item {
         bottomMargin: list.stickToEnd ? 0 : Theme.drop
         clip: true
         pixelAligned: true
+        // Rows up to a screen away are made ahead, a few a frame, so that a flick seldom waits for one.
+        cacheBuffer: height
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: -1
         T.ScrollBar.vertical: ScrollBar {

@@ -61,7 +61,11 @@ std::pair<int, int> GameTime() { return {GameData::ChangJing.DayNum(), GameData:
 
 }  // namespace
 
-Monkey::Monkey(Driver& game) : game_(game), random_(static_cast<std::uint64_t>(RandomInt(0, INT_MAX))) {}
+Monkey::Monkey(Driver& game)
+    : game_(game),
+      random_(static_cast<std::uint64_t>(RandomInt(0, INT_MAX))),
+      stored_state_(GameData::Player.DangQianZhuangTai),
+      stored_time_(GameTime()) {}
 
 void Monkey::Step() {
   if (++steps_ % kStepsBetweenReturns == 0) ReturnToRoom();
@@ -89,7 +93,9 @@ void Monkey::ReturnToRoom() {
     }
     game_.Tap(**way_out);
   }
-  if (GameData::Player.DangQianZhuangTai != PlayerZhuangTai::PuTong) throw Failure("an action has not ended");
+  const PlayerZhuangTai state = GameData::Player.DangQianZhuangTai;
+  const bool as_stored = state == stored_state_ && GameTime() == stored_time_;
+  if (state != PlayerZhuangTai::PuTong && !as_stored) throw Failure("an action has not ended");
 }
 
 Monkey::Controls Monkey::WaitForControls() {

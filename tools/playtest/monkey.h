@@ -3,8 +3,10 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/records/enums.h"
 #include "platform/random.h"
 #include "playtest/driver.h"
 
@@ -19,7 +21,8 @@ class Monkey {
 
   // One input, once there is anything to touch. Fails on a state that a finger cannot leave.
   void Step();
-  // Fails unless closing screen after screen leads back to the room, with the character idle.
+  // Fails unless closing screen after screen leads back to the room, with the character idle (or, while no time has
+  // passed, in the state its save held).
   void ReturnToRoom();
 
  private:
@@ -37,6 +40,9 @@ class Monkey {
   Driver& game_;
   Random random_;
   int steps_ = 0;
+  // A continued run takes the state that its file holds, and keeps it until the first action.
+  PlayerZhuangTai stored_state_;
+  std::pair<int, int> stored_time_;
 
   std::map<std::string, int> touches_;  // by name
   std::vector<std::string> trail_;      // the paths of the taps that led from the room to where it is

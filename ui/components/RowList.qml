@@ -53,7 +53,7 @@ Item {
         clip: true
         pixelAligned: true
         // Rows up to a screen away are made ahead, a few a frame, so that a flick seldom waits for one.
-        cacheBuffer: height
+        cacheBuffer: Math.max(0, height)
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: -1
         T.ScrollBar.vertical: ScrollBar {

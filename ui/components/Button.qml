@@ -52,14 +52,18 @@ Item {
             height: parent.height
             spacing: Theme.px(12)
 
-            Icon {
+            // Most buttons have no icon and no detail, and then make neither.
+            Loader {
                 id: symbol
 
                 anchors.verticalCenter: parent.verticalCenter
-                visible: name !== ""
+                active: button.shownIcon !== ""
+                visible: active
                 opacity: button.usable ? 1 : button.iconOnly ? 0.4 : 0.8
-                name: button.shownIcon
-                size: name === "lock" ? 40 : 56
+                sourceComponent: Icon {
+                    name: button.shownIcon
+                    size: name === "lock" ? 40 : 56
+                }
             }
             Label {
                 width: Math.min(Math.ceil(measure.implicitWidth),
@@ -74,14 +78,17 @@ Item {
                 textFormat: Text.StyledText
                 color: key.textColor
             }
-            Label {
+            Loader {
                 id: small
 
                 height: parent.height
-                visible: text !== ""
-                kind: "label"
-                text: button.detail
-                color: button.kind === "secondary" ? Theme.inkSoft : key.textColor
+                active: button.detail !== ""
+                visible: active
+                sourceComponent: Label {
+                    kind: "label"
+                    text: button.detail
+                    color: button.kind === "secondary" ? Theme.inkSoft : key.textColor
+                }
             }
         }
     }

@@ -25,11 +25,15 @@ Rectangle {
         anchors.centerIn: parent
         spacing: Theme.px(6)
 
-        Icon {
+        // Most chips have no icon, and then make none.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: name !== ""
-            name: chip.icon
-            size: 34
+            active: chip.icon !== ""
+            visible: active
+            sourceComponent: Icon {
+                name: chip.icon
+                size: 34
+            }
         }
         Label {
             id: caption

@@ -20,7 +20,10 @@ RowCard {
         spacing: Theme.margin
 
         Picture { Layout.preferredWidth: card.pictureWidth; Layout.fillHeight: true; model: card.row.Image }
+        // Unbounded, so that the room left over is its own, and the rule stands alike in rows of short and long texts.
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
             spacing: Theme.px(4)
 
             RowLayout {

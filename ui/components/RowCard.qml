@@ -24,6 +24,19 @@ Card {
 
         visible: card.tappable || (card.tapModel?.hasTip ?? false)
         model: card.tapModel
+        pointerInside: containsMouse || listener.containsMouse
         onTapped: card.tapped()
+    }
+    // A text takes the pointer's hover for itself, so a row's tooltip listens above the row's content. It lets
+    // presses through, to the controls and to the finger that rests for the tooltip.
+    MouseArea {
+        id: listener
+
+        z: 1
+        anchors.fill: touch
+        visible: touch.visible && !card.tappable
+        enabled: visible
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
     }
 }

@@ -12,7 +12,9 @@ MouseArea {
     property bool sendsTap: true
     readonly property bool usable: model?.enabled ?? true
     readonly property bool down: containsPress && usable
-    readonly property bool pointedAt: visible && enabled && (byFinger ? resting : containsMouse)
+    // The pointer is over the area, or over something that hears it on the area's behalf.
+    property bool pointerInside: containsMouse
+    readonly property bool pointedAt: visible && enabled && (byFinger ? resting : pointerInside)
 
     property bool byFinger: false
     property bool resting: false

@@ -23,7 +23,7 @@ RowCard {
         // Unbounded, so that the room left over is its own, and the rule stands alike in rows of short and long texts.
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.maximumWidth: Number.POSITIVE_INFINITY
+            Layout.maximumWidth: Infinity
             spacing: Theme.px(4)
 
             RowLayout {

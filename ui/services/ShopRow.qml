@@ -8,7 +8,6 @@ RowCard {
 
     required property var row
     property int pictureWidth: Theme.px(160)
-    property alias description: description.text
     property bool darkDescription: false
     property alias besideName: heading.data
     property alias actions: side.data
@@ -53,8 +52,8 @@ RowCard {
                     model: card.row.MiaoShuText
                     kind: "label"
                     wrap: true
-                    color: card.darkDescription ? Theme.feedText
-                                                : Theme.toneColor(model?.tone, typeStyle.soft ? Theme.inkSoft : Theme.ink)
+
+                    Binding on color { when: card.darkDescription; value: Theme.feedText }
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "playtest/driver.h"
+#include "playtest/machine.h"
 #include "playtest/script.h"
 #include "playtest/window_hand.h"
 
@@ -59,6 +60,9 @@ int Run(const Options& options) {
   if (!options.log) SetLogSink([](std::string_view /*line*/) {});
   try {
     const std::unique_ptr<Hand> hand = options.window ? MakeWindowHand(options.size) : std::make_unique<Hand>();
+    // Without a window, the game runs on a machine of the same size.
+    std::optional<Machine> machine;
+    if (!options.window) machine.emplace(options.size);
     Driver game(options.data, static_cast<std::uint64_t>(options.seed), *hand, options.assets);
     RunScript(game, std::cin, std::cout);
     return EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QVariantAnimation>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/qt/element_model.h"
 #include "platform/qt/window.h"
+#include "playtest/machine.h"
 #include "playtest/search.h"
 
 namespace oneroom::playtest {
@@ -84,14 +86,19 @@ void ScrollTo(const QQuickItem& item) {
   }
 }
 
-class WindowHand final : public Hand {
+class WindowHand final : public Hand, public Machine {
  public:
   explicit WindowHand(Resolution size)
-      : window_(std::filesystem::path(ONEROOM_SOURCE_DIR) / "ui", [this](const auto& input) { RunInput(input); }) {
+      : Machine(size),
+        window_(std::filesystem::path(ONEROOM_SOURCE_DIR) / "ui", [this](const auto& input) { RunInput(input); }) {
     window_.resize(size.width, size.height);
     window_.show();
     window_.requestActivate();
   }
+
+  // As on the desktop: full screen fills the screen, which has the size that the hand was made with.
+  Resolution WindowResolution() const override { return {window_.width(), window_.height()}; }
+  void SetResolution(Resolution resolution, bool full_screen) override { window_.RequestSize(resolution, full_screen); }
 
   void Tap(ui::Element& element) override {
     const QQuickItem& area = TouchAreaOf(element);
@@ -257,7 +264,15 @@ class WindowHand final : public Hand {
 }  // namespace
 
 std::unique_ptr<Hand> MakeWindowHand(Resolution size) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The off-screen platform's one screen is as large as the window, as a window that fills a real one.
+  static QTemporaryFile screen;
+  if (!screen.open()) throw Failure("cannot describe the screen");
+  screen.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                   .arg(size.width)
+                   .arg(size.height)
+                   .toUtf8());
+  screen.flush();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toUtf8());
   qputenv("QT_QUICK_BACKEND", "software");
   qInstallMessageHandler(CollectComplaint);
   return std::make_unique<WindowHand>(size);

@@ -51,25 +51,36 @@ Rectangle {
         background: Card {}
         contentItem: Item {}
 
-        ScrollPage {
+        // A view, not a layout: a closed popup is out of the window, and a layout there keeps rows that a model
+        // change took away, then reads them when the window's size changes.
+        Item {
             id: page
 
+            readonly property int gutter: box.options.length > 6 ? Theme.gap : 0
+
             anchors.fill: parent
-            gutter: box.options.length > 6 ? Theme.gap : 0
-            spacing: 0
 
-            Repeater {
-                model: popup.visible ? box.options : []
+            ListView {
+                id: view
 
-                Rectangle {
+                width: parent.width - page.gutter
+                height: parent.height
+                model: box.options
+                clip: true
+                pixelAligned: true
+                boundsBehavior: Flickable.StopAtBounds
+                cacheBuffer: Theme.touchSize * 10
+                T.ScrollBar.vertical: ScrollBar { parent: page }
+
+                delegate: Rectangle {
                     id: option
 
                     required property int index
                     required property string modelData
 
                     objectName: "option"
-                    implicitWidth: page.contentWidth
-                    implicitHeight: Theme.touchSize
+                    width: view.width
+                    height: Theme.touchSize
                     radius: Theme.px(18)
                     color: index === box.currentIndex ? Theme.selected : pick.down ? Theme.sand : "transparent"
 
@@ -88,6 +99,7 @@ Rectangle {
                     }
                 }
             }
+            WheelScroller { view: view }
         }
     }
 }

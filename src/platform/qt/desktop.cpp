@@ -57,14 +57,7 @@ class Desktop final : public Host {
   Resolution WindowResolution() const override { return Pixels(window_.size()); }
   Resolution LargestResolution() const override { return Pixels(window_.screen()->size()); }
 
-  void SetResolution(Resolution resolution, bool full_screen) override {
-    if (full_screen) {
-      window_.showFullScreen();
-      return;
-    }
-    window_.showNormal();
-    window_.resize(QSize(resolution.width, resolution.height) / window_.devicePixelRatio());
-  }
+  void SetResolution(Resolution resolution, bool full_screen) override { window_.RequestSize(resolution, full_screen); }
 
   std::string SystemLanguage() const override { return QLocale::system().name().toStdString(); }
   void OpenUrl(std::string_view url) override {

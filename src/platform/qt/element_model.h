@@ -38,6 +38,9 @@ class ElementModel final : public QQmlPropertyMap, private ui::Observer {
   // Null if QML has never asked for the element.
   static ElementModel* Of(const ui::Element& element);
 
+  // Null once the element is destroyed.
+  ui::Element* element() const { return element_; }
+
   // Takes over what changed in the element and tells QML.
   void Refresh();
 

@@ -39,6 +39,14 @@ Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
     bridge_.DeleteOrphans();
     if (rootObject() != nullptr) QMetaObject::invokeMethod(rootObject(), "announceLayout");
   });
+  // Queued: the swap may be reported by the render thread, and the new size belongs after the frame, not inside it.
+  connect(
+      this, &QQuickWindow::frameSwapped, this,
+      [this] {
+        reach_.AfterFrame();
+        ApplyRequestedSize();
+      },
+      Qt::QueuedConnection);
 }
 
 // The layouts go before the models that they are bound to.
@@ -66,6 +74,22 @@ bool Window::event(QEvent* event) {
     bridge_.Input(ui::RightClick);
   }
   return QQuickView::event(event);
+}
+
+void Window::RequestSize(Resolution size, bool full_screen) {
+  requested_size_.emplace(size, full_screen);
+  update();
+}
+
+void Window::ApplyRequestedSize() {
+  if (!requested_size_) return;
+  const auto [size, full_screen] = *std::exchange(requested_size_, std::nullopt);
+  if (full_screen) {
+    showFullScreen();
+    return;
+  }
+  showNormal();
+  resize(QSize(size.width, size.height) / devicePixelRatio());
 }
 
 QUrl Window::LayoutOf(std::string_view scene) const {

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "platform/host.h"
 #include "platform/qt/bridge.h"
 #include "platform/qt/incubator.h"
+#include "platform/qt/reach_report.h"
 #include "platform/scene.h"
 
 namespace oneroom::qt {
@@ -25,6 +29,11 @@ class Window : public QQuickView {
   void Present();
   bool PrepareScene(std::string_view name);
 
+  // The game's choice of size and full screen takes effect once the next frame has been drawn. The choice is made in a
+  // control's handler, and what that handler takes away (a drop-down's options, say) must be gone from the layouts
+  // before the window changes size under them.
+  void RequestSize(Resolution size, bool full_screen);
+
  protected:
   bool event(QEvent* event) override;
 
@@ -32,12 +41,15 @@ class Window : public QQuickView {
   QUrl LayoutOf(std::string_view scene) const;
   void ReturnMemory();
   void TrackPointer(const QPointerEvent& event);
+  void ApplyRequestedSize();
 
   std::filesystem::path layout_folder_;
   Bridge bridge_;
   Incubator incubator_;
   ui::Weak<Scene> shown_scene_;
   std::map<std::string, std::unique_ptr<QQmlComponent>> prepared_;
+  std::optional<std::pair<Resolution, bool>> requested_size_;
+  ReachReport reach_{*this};
 };
 
 }  // namespace oneroom::qt

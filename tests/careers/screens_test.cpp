@@ -89,6 +89,22 @@ TEST_F(CareerScreenTest, AnArtBookTakesItsThemesInTableOrderAndItsHoursFromItsPa
   Play("tap ChuangZuoToggle\nexpect JieGuoXianShiText 80");
 }
 
+TEST_F(CareerScreenTest, AMusicFormStatesItsHoursAndTermsAboveTheButton) {
+  const std::string hours = GameUi(3003) + " ";
+  const struct {
+    std::string form, terms, note;
+  } cases[] = {
+      {"GuanTou", Fill(GameUi(5005), {{"[m]", 600}}) + "    " + hours + "20" + GameUi(1004), GameUi(5006)},
+      {"ZhuanJi", hours + "100" + GameUi(1004) + "\n" + Fill(GameUi(5010), {{"[m1]", 15}, {"[m2]", 30}}), ""},
+  };
+  Play("tap YinYueButton\ntap ChuangZuoToggle");
+  for (const auto& [form, terms, note] : cases) {
+    game().Tap("FormTabs/" + form + "/ThisToggle");
+    EXPECT_EQ(game().TextOf(form + "/JieGuoXianShiText"), terms);
+    EXPECT_EQ(game().TextOf(form + "/XinZengShuoMingText"), note);
+  }
+}
+
 TEST_F(CareerScreenTest, ATitleThatLooksLikeMarkupIsShownAsTyped) {
   const std::string title = "<color=#FF0000>[n]*</color>";
   kProgramming.unlocked = {1001, 3001, 3002, 3003};

@@ -2,6 +2,7 @@
 
 #include "careers/career_test.h"
 #include "careers/programming/works.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -134,6 +135,23 @@ TEST_F(CareerScreenTest, CreativityIsOnePoolAndStylesTieUpTheCareersOwnPoints) {
   EXPECT_THAT(kMusic.unlocked, ElementsAre(3002, 1001));
   EXPECT_FALSE(Enabled("3002/JieSuoButton"));
   EXPECT_EQ(player.ZongChuangYi(), 1000);
+}
+
+TEST_F(CareerScreenTest, ALockedCellStatesItsCostUnlessItsSectionDoes) {
+  const struct {
+    std::string career;
+    int id;
+    std::string line;
+  } cases[] = {
+      {"BianCheng", 1001, Spaced(3014, GameUi(203) + std::to_string(kProgramming.abilities.Int(1001, "js_biancheng")))},
+      {"BianCheng", 3001, ""},
+      {"YinYue", 3001, GameUi(3012)},
+  };
+  for (const auto& [career, id, line] : cases) {
+    Play("tap " + career + "Button\ntap NengLiJieSuoButton");
+    EXPECT_EQ(game().TextOf(std::to_string(id) + "/MiaoShuText"), line) << career << " " << id;
+    Play("right-click\nright-click");
+  }
 }
 
 TEST_F(CareerScreenTest, ATechniqueCannotBeUnlockedByHand) {

@@ -103,7 +103,7 @@ YinYueController::YinYueController() : WorkScreen("YinYue", kTitle, kMusic, &Xin
 
 YinYueNengLiController::YinYueNengLiController() : AbilityScreen("YinYue", kMusic, QueRenIndex::JieSuoYinYueNengLi) {
   AddAbilities(career_label::kMusicStyles, YinYueManager::FengGeId);
-  AddAbilities(career_label::kMusicThemes, YinYueManager::ZhuTiId, Cost::kInHeadingOnly);
+  AddAbilities(career_label::kMusicThemes, YinYueManager::ZhuTiId, LockedLine::kSaysLocked);
 }
 
 }  // namespace oneroom

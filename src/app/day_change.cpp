@@ -12,6 +12,7 @@
 #include "events/illness.h"
 #include "events/stress.h"
 #include "frontend/new_run.h"
+#include "services/contests/awards.h"
 #include "services/contests/game_contest.h"
 #include "services/food/fridge_screen.h"
 #include "services/food/takeout_menu.h"
@@ -86,15 +87,13 @@ void RunGameContest() {
 }
 
 void JudgeAnnualAwards() {
-  const auto is_date = [](int month, int day) {
-    return GameData::ChangJing.Month() == month && GameData::ChangJing.Day() == day;
+  const auto is_due = [](const AnnualAward& award) {
+    return GameData::ChangJing.Month() == award.month && GameData::ChangJing.Day() == award.day;
   };
   HuoDongData& awards = GameData::HuoDong;
-  if (is_date(HuoDongData::NianDuManHuaJiaMonth, HuoDongData::NianDuManHuaJiaDay)) awards.PanDuanNianDuManHuaJia();
-  if (is_date(HuoDongData::NianDuYouXiXinXingMonth, HuoDongData::NianDuYouXiXinXingDay))
-    awards.PanDuanNianDuYouXiXinXing();
-  if (is_date(HuoDongData::NianDuYinYueXinXingMonth, HuoDongData::NianDuYinYueXinXingDay))
-    awards.PanDuanNianDuYinYueXinXing();
+  if (is_due(kNianDuManHuaJia)) awards.PanDuanNianDuManHuaJia();
+  if (is_due(kNianDuYouXiXinXing)) awards.PanDuanNianDuYouXiXinXing();
+  if (is_due(kNianDuYinYueXinXing)) awards.PanDuanNianDuYinYueXinXing();
 }
 
 }  // namespace

@@ -76,12 +76,14 @@ TEST_F(GameProjectTest, TheDesignComesFirstAndTheReleaseLast) {
   const std::string done = Fill(GameText(444), {{"[n]", "游戏"}});
   Play("tap HuiHuaButton\nabsent GongZuoButton\nabsent QuXiaoButton\nright-click\ntap BianChengButton");
   EXPECT_FALSE(Enabled("GongZuoButton"));
+  EXPECT_EQ(game().TextOf("GongZuoTips"), GameText(1014));
   Play("right-click");
   Work("XieZuo", 6);
   Work("BianCheng", 8);
   Work("HuiHua", 12);
   Play("tap BianChengButton");
   EXPECT_FALSE(Enabled("FaBuButton"));
+  EXPECT_EQ(game().TextOf("GongZuoTips"), "") << "the hint waits for the design alone";
   EXPECT_FALSE(FeedHas(done));
   Play("right-click");
   Work("YinYue", 6);

@@ -2,6 +2,7 @@
 
 #include "careers/career_test.h"
 #include "careers/programming/works.h"
+#include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -89,6 +90,22 @@ TEST_F(CareerScreenTest, AnArtBookTakesItsThemesInTableOrderAndItsHoursFromItsPa
   Play("tap ChuangZuoToggle\nexpect JieGuoXianShiText 80");
 }
 
+TEST_F(CareerScreenTest, AMusicFormStatesItsHoursAndTermsAboveTheButton) {
+  const std::string hours = GameUi(3003) + " ";
+  const struct {
+    std::string form, terms, note;
+  } cases[] = {
+      {"GuanTou", Fill(GameUi(5005), {{"[m]", 600}}) + "    " + hours + "20" + GameUi(1004), GameUi(5006)},
+      {"ZhuanJi", hours + "100" + GameUi(1004) + "\n" + Fill(GameUi(5010), {{"[m1]", 15}, {"[m2]", 30}}), ""},
+  };
+  Play("tap YinYueButton\ntap ChuangZuoToggle");
+  for (const auto& [form, terms, note] : cases) {
+    game().Tap("FormTabs/" + form + "/ThisToggle");
+    EXPECT_EQ(game().TextOf(form + "/JieGuoXianShiText"), terms);
+    EXPECT_EQ(game().TextOf(form + "/XinZengShuoMingText"), note);
+  }
+}
+
 TEST_F(CareerScreenTest, ATitleThatLooksLikeMarkupIsShownAsTyped) {
   const std::string title = "<color=#FF0000>[n]*</color>";
   kProgramming.unlocked = {1001, 3001, 3002, 3003};
@@ -118,6 +135,23 @@ TEST_F(CareerScreenTest, CreativityIsOnePoolAndStylesTieUpTheCareersOwnPoints) {
   EXPECT_THAT(kMusic.unlocked, ElementsAre(3002, 1001));
   EXPECT_FALSE(Enabled("3002/JieSuoButton"));
   EXPECT_EQ(player.ZongChuangYi(), 1000);
+}
+
+TEST_F(CareerScreenTest, ALockedCellStatesItsCostUnlessItsSectionDoes) {
+  const struct {
+    std::string career;
+    int id;
+    std::string line;
+  } cases[] = {
+      {"BianCheng", 1001, Spaced(3014, GameUi(203) + std::to_string(kProgramming.abilities.Int(1001, "js_biancheng")))},
+      {"BianCheng", 3001, ""},
+      {"YinYue", 3001, GameUi(3012)},
+  };
+  for (const auto& [career, id, line] : cases) {
+    Play("tap " + career + "Button\ntap NengLiJieSuoButton");
+    EXPECT_EQ(game().TextOf(std::to_string(id) + "/MiaoShuText"), line) << career << " " << id;
+    Play("right-click\nright-click");
+  }
 }
 
 TEST_F(CareerScreenTest, ATechniqueCannotBeUnlockedByHand) {

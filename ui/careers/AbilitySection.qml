@@ -56,6 +56,7 @@ ColumnLayout {
                         }
                         Label {
                             width: cell.width - Theme.gap
+                            visible: text !== ""
                             model: cell.row.MiaoShuText
                             kind: "caption"
                             centered: true

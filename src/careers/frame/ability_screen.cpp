@@ -58,15 +58,19 @@ AbilityScreen::AbilityScreen(const std::string& name, const Career& career, QueR
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
 }
 
-void AbilityScreen::AddAbilities(int heading, std::span<const int> ids, Cost cost) {
+void AbilityScreen::AddAbilities(int heading, std::span<const int> ids, LockedLine locked) {
   Section& section = Sections.Add();
   section.NameText.SetText(GameUi(heading));
   if (const int first = ids.front(); !IsTechnique(first)) {
     section.JieSuoShuoMingText.SetText(
         Fill(GameUi(kCostOfEach), {{"[num]", CostOf(first)}, {"[name]", NameOf(PaidFrom(first))}}));
   }
-  for (const int id : ids)
-    section.Content.Add(*this, id, cost == Cost::kOnEachCell ? Requirement(id) : GameUi(kLocked));
+  for (const int id : ids) {
+    std::string line;
+    if (locked == LockedLine::kCost) line = Requirement(id);
+    if (locked == LockedLine::kSaysLocked) line = GameUi(kLocked);
+    section.Content.Add(*this, id, std::move(line));
+  }
 }
 
 int AbilityScreen::CostOf(int id) const {

@@ -17,12 +17,13 @@ class AbilityScreen : public SceneObject {
   void JieSuoNengLiChengGong();  // the player has confirmed
 
  protected:
-  enum class Cost { kOnEachCell, kInHeadingOnly };
+  // What a locked cell says under its name. Where the section's heading states the cost, the cells need not.
+  enum class LockedLine { kCost, kSaysLocked, kNone };
 
   // For "XieZuo" it is XieZuoNengLiController, and its screen XieZuoNengLiJieMian.
   AbilityScreen(const std::string& name, const Career& career, QueRenIndex confirmation);
 
-  void AddAbilities(int heading, std::span<const int> ids, Cost cost = Cost::kOnEachCell);
+  void AddAbilities(int heading, std::span<const int> ids, LockedLine locked = LockedLine::kCost);
 
  private:
   struct Cell : ui::Row {

@@ -12,7 +12,6 @@ namespace oneroom {
 namespace {
 
 // Rows of Game_UI.
-constexpr int kWorkload = 3003;
 constexpr int kDeadline = 3004;
 constexpr int kPay = 3005;
 constexpr int kPenalty = 3006;
@@ -29,7 +28,7 @@ constexpr int kConfirmRuin = 204;
 
 std::string Lines(std::initializer_list<std::string> lines) { return Join(lines, "\n"); }
 
-std::string Workload(int hours) { return GameUi(kWorkload) + HoursText(hours); }
+std::string Workload(int hours) { return GameUi(career_label::kWorkload) + HoursText(hours); }
 
 std::string HoursLeft(const WorkData& work) { return GameUi(kLeft) + HoursText(work.ShengYuGongZuoTime()); }
 

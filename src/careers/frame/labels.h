@@ -28,6 +28,7 @@ inline constexpr int kCopiesSold = 4044;
 inline constexpr int kCompletedOn = 3033;
 inline constexpr int kTrackPrice = 5005;
 inline constexpr int kGamePrice = 6020;
+inline constexpr int kWorkload = 3003;
 // Kinds of work.
 inline constexpr int kNovel = 4002;
 inline constexpr int kContestEntry = 4027;

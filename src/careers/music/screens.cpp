@@ -38,6 +38,9 @@ constexpr PickRule ThemeRule(int count) {
           .too_few = 143};
 }
 
+// The music forms leave a space after the label.
+std::string SpacedWorkload(int hours) { return Spaced(career_label::kWorkload, HoursText(hours)); }
+
 // Stock tracks and albums are both made of a style and some themes.
 class MusicForm : public CreationForm {
  protected:
@@ -70,18 +73,20 @@ struct StockTrackForm : MusicForm {
   }
 
   std::string Preview() const override {
-    return TrackPrice(YinYueManager::GuanTouYinYueDanJia) + kGap + Workload(YinYueManager::GuanTouYinYueGongZuoTime);
+    return TrackPrice(YinYueManager::GuanTouYinYueDanJia) + kGap +
+           SpacedWorkload(YinYueManager::GuanTouYinYueGongZuoTime);
   }
 };
 
+// The album's terms stand under its hours, so it has no note of its own.
 struct AlbumForm : MusicForm {
-  AlbumForm()
-      : MusicForm(
-            "ZhuanJi", career_label::kAlbum,
-            CopyCostAndPrice(kAlbumNote, PlayerData::YinYueZhuanJiZhiZuoChengBen, PlayerData::YinYueZhuanJiShouJia, 0),
-            YinYueZhuanJiZhuTiXuanZeMaxNum, StartAlbum) {}
+  AlbumForm() : MusicForm("ZhuanJi", career_label::kAlbum, "", YinYueZhuanJiZhuTiXuanZeMaxNum, StartAlbum) {}
 
-  std::string Preview() const override { return Workload(YinYueManager::YinYueZhuanJiZhiZuoTime); }
+  std::string Preview() const override {
+    return Lines(
+        {SpacedWorkload(YinYueManager::YinYueZhuanJiZhiZuoTime),
+         CopyCostAndPrice(kAlbumNote, PlayerData::YinYueZhuanJiZhiZuoChengBen, PlayerData::YinYueZhuanJiShouJia, 0)});
+  }
 };
 
 bool CanBePrinted(const YinYueWorkData& work) { return work.WorkType == YinYueWorkType::YinYueZhuanJi; }
@@ -98,7 +103,7 @@ YinYueController::YinYueController() : WorkScreen("YinYue", kTitle, kMusic, &Xin
 
 YinYueNengLiController::YinYueNengLiController() : AbilityScreen("YinYue", kMusic, QueRenIndex::JieSuoYinYueNengLi) {
   AddAbilities(career_label::kMusicStyles, YinYueManager::FengGeId);
-  AddAbilities(career_label::kMusicThemes, YinYueManager::ZhuTiId, Cost::kInHeadingOnly);
+  AddAbilities(career_label::kMusicThemes, YinYueManager::ZhuTiId, LockedLine::kSaysLocked);
 }
 
 }  // namespace oneroom

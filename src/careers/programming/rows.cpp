@@ -13,7 +13,6 @@ namespace {
 constexpr int kProgram = 6022;
 constexpr int kReleasedOn = 6028;
 constexpr int kGamesSold = 6029;
-constexpr int kOthersNotDone = 21032;
 
 // Rows of Game_Text.
 constexpr int kConfirmCancel = 211;
@@ -39,7 +38,6 @@ void BianChengWorkCellController::Describe() {
   WaitFor(IsDesignDone(game), kDesignComesFirst);
   FaBuButton.SetShown(game.IsDone());
   FaBuButton.SetEnabled(IsGameDone(game));
-  if (game.IsDone() && !IsGameDone(game)) GongZuoTips.SetText(GameUi(kOthersNotDone));
 }
 
 void BianChengWorkCellController::DianJiChaButton() { Ask(GameText(kConfirmCancel), QueRenIndex::QuXiaoYouXiWork); }

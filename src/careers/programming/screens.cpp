@@ -21,7 +21,7 @@ BianChengController::BianChengController()
 BianChengNengLiController::BianChengNengLiController()
     : AbilityScreen("BianCheng", kProgramming, QueRenIndex::JieSuoBianChengNengLi) {
   AddAbilities(career_label::kGameTypes, BianChengManager::LeiXingId);
-  AddAbilities(career_label::kGameElements, BianChengManager::YuanSuId, Cost::kInHeadingOnly);
+  AddAbilities(career_label::kGameElements, BianChengManager::YuanSuId, LockedLine::kNone);
 }
 
 }  // namespace oneroom

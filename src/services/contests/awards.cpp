@@ -88,6 +88,7 @@ void Judge(const AnnualAward& award, HuoDongData& record) {
 
 const AnnualAward kNianDuManHuaJia = {
     .won = &HuoDongData::isNianDuManHuaJia,
+    .month = HuoDongData::NianDuManHuaJiaMonth,
     .day = HuoDongData::NianDuManHuaJiaDay,
     .title_row = 3003,
     .lead_row = 3004,
@@ -97,6 +98,7 @@ const AnnualAward kNianDuManHuaJia = {
 
 const AnnualAward kNianDuYouXiXinXing = {
     .won = &HuoDongData::isNianDuYouXiXinXing,
+    .month = HuoDongData::NianDuYouXiXinXingMonth,
     .day = HuoDongData::NianDuYouXiXinXingDay,
     .title_row = 4016,
     .lead_row = 4017,
@@ -106,6 +108,7 @@ const AnnualAward kNianDuYouXiXinXing = {
 
 const AnnualAward kNianDuYinYueXinXing = {
     .won = &HuoDongData::isNianDuYinYueXinXing,
+    .month = HuoDongData::NianDuYinYueXinXingMonth,
     .day = HuoDongData::NianDuYinYueXinXingDay,
     .title_row = 5004,
     .lead_row = 5005,

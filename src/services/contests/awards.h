@@ -15,7 +15,7 @@ struct AnnualAward {
   };
 
   bool HuoDongData::*won;
-  int day;
+  int month, day;  // when it is judged: the month of the year and the day of the month
   int title_row;
   int lead_row;
   int won_row;

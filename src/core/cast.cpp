@@ -5,6 +5,8 @@
 #include "core/records/contact_data.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/character_selection_ui.h"
+#include "core/tables/text_rows/mode_ui.h"
 
 namespace oneroom {
 namespace {
@@ -20,12 +22,12 @@ struct Member {
 
 // By RenWuType.
 constexpr std::array<Member, 6> kCast{{
-    {101, "Figure/ZhaiNan", "RenWu/ZhaiNanTou"},
-    {201, "Figure/ShenLv", "RenWu/ShenLvTou"},
-    {301, "Figure/BaiJvYi", "RenWu/BaiTou"},
-    {9201, "Figure/MeiQian", "RenWu/QiongTou"},
-    {9101, "Figure/WuCai", "RenWu/WuTou"},
-    {9301, "Figure/ShiYi", "RenWu/YiTou"},
+    {character_selection_ui::kZhaiNanName, "Figure/ZhaiNan", "RenWu/ZhaiNanTou"},
+    {character_selection_ui::kShenLvName, "Figure/ShenLv", "RenWu/ShenLvTou"},
+    {character_selection_ui::kBaiJvYiName, "Figure/BaiJvYi", "RenWu/BaiTou"},
+    {character_selection_ui::kMeiQianName, "Figure/MeiQian", "RenWu/QiongTou"},
+    {character_selection_ui::kWuCaiName, "Figure/WuCai", "RenWu/WuTou"},
+    {character_selection_ui::kShiYiName, "Figure/ShiYi", "RenWu/YiTou"},
 }};
 
 }  // namespace
@@ -48,6 +50,6 @@ std::string ContactPortrait(int contact_id) {
 }
 
 // Mode_UI begins with the modes, in their order.
-const std::string& NameOf(GameModes mode) { return ModeUi(1 + static_cast<int>(mode)); }
+const std::string& NameOf(GameModes mode) { return ModeUi(mode_ui::kPuTongName + static_cast<int>(mode)); }
 
 }  // namespace oneroom

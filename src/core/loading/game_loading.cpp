@@ -4,19 +4,19 @@
 #include "core/music/music_player.h"
 #include "core/records/game_data.h"
 #include "core/scene_names.h"
+#include "core/tables/text_rows/main_menu_ui.h"
 #include "platform/numbers.h"
 #include "platform/scene.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kCaption = 5;  // MainMenu_UI
 constexpr int kWhole = 100;
 
 }  // namespace
 
 GameLoadingController::GameLoadingController() : LoadingScreen("GameLoadingController") {
-  ShowTexts(kCaption);
+  ShowTexts(main_menu_ui::kGameLoadingCaption);
   Figure.SetSprite(FigureOf(GameData::Player.ThisPlayerRenWuType));
 }
 

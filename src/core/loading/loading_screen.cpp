@@ -5,12 +5,13 @@
 #include "core/settings/settings_data.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/main_menu_ui.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-constexpr auto kTips = kIds<1000, 1004>;  // MainMenu_UI
+constexpr auto kTips = kIds<main_menu_ui::kFirstLoadingTip, main_menu_ui::kLastLoadingTip>;
 
 }  // namespace
 

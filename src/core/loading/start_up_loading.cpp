@@ -12,6 +12,7 @@
 #include "core/tables/ids.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/main_menu_ui.h"
 #include "core/typing/word_filter.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -19,8 +20,6 @@
 
 namespace oneroom {
 namespace {
-
-constexpr int kCaption = 1;  // MainMenu_UI
 
 // The rows of Game_UI and of Game_Text whose characters the font meets first.
 constexpr std::array<std::span<const int>, 4> kWarmUpLabels{kIds<1001, 1013>, kIds<2001, 2007>, kIds<3001, 3032>,
@@ -66,7 +65,7 @@ LoadingManager::LoadingManager() : LoadingScreen("LoadingManager") {
   LocalizationData::GetAllText();
   GameConfig::GetAllGameConfig();
   BGMManager::GetInstance().ChuShiHua();
-  ShowTexts(kCaption);
+  ShowTexts(main_menu_ui::kStartUpCaption);
 }
 
 void LoadingManager::Start() {

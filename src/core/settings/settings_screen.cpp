@@ -7,25 +7,11 @@
 #include "core/settings/settings_data.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/main_menu_ui.h"
 #include "platform/sound.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of MainMenu_UI.
-constexpr int kQuit = 3;
-constexpr int kTitle = 100;
-constexpr int kMainMenu = 101;
-constexpr int kModes = 102;
-constexpr int kWindowed = 103;
-constexpr int kMusic = 104;
-constexpr int kSounds = 105;
-constexpr int kSkipAnimations = 106;
-constexpr int kSkipAnimationsNote = 107;
-constexpr int kSaveFirst = 108;
-constexpr int kResolution = 109;
-constexpr int kResolutionNote = 110;
-constexpr int kNotSaved = 111;
 
 std::vector<std::string> ResolutionNames() {
   std::vector<std::string> names;
@@ -62,17 +48,17 @@ void SettingController::Start() {
 }
 
 void SettingController::SettingTextUptate() {
-  SheZhiJieMian.Title.SetText(MainMenuUi(kTitle));
-  YinYueText.SetText(MainMenuUi(kMusic));
-  YinXiaoText.SetText(MainMenuUi(kSounds));
-  TiaoGuoDongHuaToggle.SetText(MainMenuUi(kSkipAnimations));
-  TiaoGuoDongHuaShuoMingText.SetText(MainMenuUi(kSkipAnimationsNote));
-  WindowToggle.SetText(MainMenuUi(kWindowed));
-  FenBianLvText.SetText(MainMenuUi(kResolution));
-  FenBianLvShuoMingText.SetText(MainMenuUi(kResolutionNote));
-  BackToModesButton.SetText(MainMenuUi(kModes));
-  BackToMainMenuButton.SetText(MainMenuUi(kMainMenu));
-  TuiChuYouXiButton.SetText(MainMenuUi(kQuit));
+  SheZhiJieMian.Title.SetText(MainMenuUi(main_menu_ui::kSettings));
+  YinYueText.SetText(MainMenuUi(main_menu_ui::kMusic));
+  YinXiaoText.SetText(MainMenuUi(main_menu_ui::kSounds));
+  TiaoGuoDongHuaToggle.SetText(MainMenuUi(main_menu_ui::kSkipAnimations));
+  TiaoGuoDongHuaShuoMingText.SetText(MainMenuUi(main_menu_ui::kSkipAnimationsNote));
+  WindowToggle.SetText(MainMenuUi(main_menu_ui::kWindowed));
+  FenBianLvText.SetText(MainMenuUi(main_menu_ui::kResolution));
+  FenBianLvShuoMingText.SetText(MainMenuUi(main_menu_ui::kResolutionNote));
+  BackToModesButton.SetText(MainMenuUi(main_menu_ui::kModes));
+  BackToMainMenuButton.SetText(MainMenuUi(main_menu_ui::kMainMenu));
+  TuiChuYouXiButton.SetText(MainMenuUi(main_menu_ui::kQuit));
 }
 
 void SettingController::HuaDongSound() {
@@ -108,12 +94,12 @@ void SettingController::Save() {
   if (SettingsData::SaveOptions()) {
     ShowSaveTips();
   } else {
-    SaveTipsText.SetText(MainMenuUi(kNotSaved));
+    SaveTipsText.SetText(MainMenuUi(main_menu_ui::kSettingsNotSaved));
   }
 }
 
 void SettingController::ShowSaveTips() {
-  SaveTipsText.SetText(ActiveSceneName() == kGameScene ? MainMenuUi(kSaveFirst) : "");
+  SaveTipsText.SetText(ActiveSceneName() == kGameScene ? MainMenuUi(main_menu_ui::kSaveFirst) : "");
 }
 
 }  // namespace oneroom

@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/main_menu_ui.h"
 #include "frontend/ending/endings.h"
 #include "platform/scene.h"
 #include "platform/text.h"
@@ -15,7 +16,6 @@
 namespace oneroom {
 namespace {
 
-constexpr int kMainMenuLabel = 101;  // MainMenu_UI
 constexpr int kSummaryTitle = 1000;  // End_Text
 constexpr int kOnlyEnding = 24000;   // Game_UI
 constexpr int kEndingOfSeveral = 24001;
@@ -42,7 +42,7 @@ EndManager::EndManager()
     : Controller("EndManager"),
       JieJuList(EndingsReached()),
       has_summary_(GameData::Player.ThisPlayerEndType == EndType::ShiJianDaoLe),
-      FanHuiButton(this, "FanHuiButton", MainMenuUi(kMainMenuLabel), FanHuiZhuCaiDan),
+      FanHuiButton(this, "FanHuiButton", MainMenuUi(main_menu_ui::kMainMenu), FanHuiZhuCaiDan),
       BanBenHaoText(this, "BanBenHaoText", BanBenHaoString()) {
   SignatureText.SetText(Fill(GameUi(kSignature), {{"[name]", NameOf(GameData::Player.ThisPlayerRenWuType)},
                                                   {"[mode]", NameOf(GameData::ThisGameMode)}}));

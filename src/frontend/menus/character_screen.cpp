@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/character_selection_ui.h"
 #include "core/wording.h"
 #include "frontend/new_run.h"
 #include "platform/scene.h"
@@ -17,12 +18,6 @@
 
 namespace oneroom {
 namespace {
-
-// Rows of CharacterSelection_UI.
-constexpr int kStart = 1;
-constexpr int kStartingValues = 2;
-constexpr int kTitle = 3;
-constexpr int kAge = 4;
 
 constexpr int JueSeNum = 3;
 constexpr int kYearsSinceGraduation = 3;
@@ -35,17 +30,17 @@ struct Profile {
 
 // By RenWuType.
 constexpr std::array<Profile, 6> kProfiles{{
-    {25, "Icon/male", 1001},
-    {27, "Icon/female", 2001},
-    {26, "Icon/male", 3001},
-    {23, "Icon/male", 9202},
-    {23, "Icon/male", 9102},
-    {23, "Icon/female", 9302},
+    {25, "Icon/male", character_selection_ui::kZhaiNanStory},
+    {27, "Icon/female", character_selection_ui::kShenLvStory},
+    {26, "Icon/male", character_selection_ui::kBaiJvYiStory},
+    {23, "Icon/male", character_selection_ui::kMeiQianStory},
+    {23, "Icon/male", character_selection_ui::kWuCaiStory},
+    {23, "Icon/female", character_selection_ui::kShiYiStory},
 }};
 
 std::string Describe(const StartingValues& values) {
   const auto item = [](const std::string& label, int value) { return label + " " + std::to_string(value); };
-  std::string text = CharacterSelectionUi(kStartingValues) + " ";
+  std::string text = CharacterSelectionUi(character_selection_ui::kStartingValues) + " ";
   if (const auto& talent = values.talent) {
     text += item(NameOf(talent->attribute), talent->points) + "    ";
     text += item(NameOf(Attribute::ChuangYi), talent->creativity) + "    ";
@@ -60,9 +55,9 @@ CSManager::CSManager()
         SettingController::PlayButtonSound();
         LoadScene(kModesScene);
       }) {
-  Title.SetText(CharacterSelectionUi(kTitle));
-  AgeCaption.SetText(CharacterSelectionUi(kAge));
-  KaiShiYouXiButton.SetText(CharacterSelectionUi(kStart));
+  Title.SetText(CharacterSelectionUi(character_selection_ui::kChooseCharacter));
+  AgeCaption.SetText(CharacterSelectionUi(character_selection_ui::kAge));
+  KaiShiYouXiButton.SetText(CharacterSelectionUi(character_selection_ui::kStart));
   ChuShiMiaoShuText.SetShown(GameData::ThisGameMode != GameModes::Test);
   UpdateXinXi();
 }

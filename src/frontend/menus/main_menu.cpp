@@ -8,6 +8,9 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/main_menu_ui.h"
+#include "core/tables/text_rows/shi_ling_ti_shi.h"
+#include "core/tables/text_rows/thanks.h"
 #include "core/wording.h"
 #include "platform/environment.h"
 #include "platform/resources.h"
@@ -16,34 +19,6 @@
 namespace oneroom {
 namespace {
 
-// Rows of MainMenu_UI.
-constexpr int kStart = 2;
-constexpr int kQuit = 3;
-constexpr int kCredits = 4;
-constexpr int kAchievements = 6;
-constexpr int kThanks = 7;
-constexpr int kHealthNotice = 8;
-constexpr int kSettings = 100;
-constexpr int kLanguageLabel = 201;
-constexpr int kGreeting = 202;
-constexpr int kLanguageTitle = 203;
-constexpr int kLanguageNote = 204;
-constexpr int kNotSaved = 111;
-constexpr int kPrivacy = 301;
-constexpr int kPrivacyNotice = 302;
-constexpr int kPrivacyPage = 303;
-constexpr int kGotIt = 304;
-constexpr int kCreditsHeading = 900;
-constexpr int kFirstRole = 901;
-constexpr int kSecondRole = 902;
-constexpr int kThirdRole = 903;
-constexpr int kDedication = 904;
-
-// Rows of Thanks.
-constexpr int kThanksForLibraries = 1000;
-constexpr int kThanksForFonts = 2000;
-constexpr int kThanksToPlayer = 3000;
-
 // Rows of AllName.
 constexpr int kLibraries = 1001;
 constexpr int kFonts = 2001;
@@ -51,7 +26,6 @@ constexpr int kMakers = 9001;
 constexpr int kWriters = 9101;
 constexpr int kFirstLanguage = 10000;
 
-constexpr int kHealthNoticeLines = 4;
 constexpr float kPrivacyNoticeDelay = 0.3f;
 
 const std::string& AllName(int id) { return GameConfig::AllNameConfig.GetDataByIdAndName(id, "des"); }
@@ -75,35 +49,36 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::UpdateText() {
-  ShuoMingText.SetText(WithLineBreaks(MainMenuUi(kGreeting)));
-  StartButton.SetText(MainMenuUi(kStart));
-  ChengJiuButton.SetText(MainMenuUi(kAchievements));
-  SheZhiButton.SetText(MainMenuUi(kSettings));
-  TuiChuButton.SetText(MainMenuUi(kQuit));
-  ZhiZuoRenYuanButton.SetText(MainMenuUi(kCredits));
-  GanXieButton.SetText(MainMenuUi(kThanks));
-  ShiLingTiShiButton.SetText(MainMenuUi(kHealthNotice));
-  YinSiButton.SetText(MainMenuUi(kPrivacy));
-  YuYanButton.SetText(MainMenuUi(kLanguageLabel) + LanguageName(SettingsData::Language));
+  ShuoMingText.SetText(WithLineBreaks(MainMenuUi(main_menu_ui::kGreeting)));
+  StartButton.SetText(MainMenuUi(main_menu_ui::kStart));
+  ChengJiuButton.SetText(MainMenuUi(main_menu_ui::kAchievements));
+  SheZhiButton.SetText(MainMenuUi(main_menu_ui::kSettings));
+  TuiChuButton.SetText(MainMenuUi(main_menu_ui::kQuit));
+  ZhiZuoRenYuanButton.SetText(MainMenuUi(main_menu_ui::kCredits));
+  GanXieButton.SetText(MainMenuUi(main_menu_ui::kThanks));
+  ShiLingTiShiButton.SetText(MainMenuUi(main_menu_ui::kHealthNotice));
+  YinSiButton.SetText(MainMenuUi(main_menu_ui::kPrivacy));
+  YuYanButton.SetText(MainMenuUi(main_menu_ui::kLanguageLabel) + LanguageName(SettingsData::Language));
 
-  YuYanJieMian.Title.SetText(MainMenuUi(kLanguageTitle));
+  YuYanJieMian.Title.SetText(MainMenuUi(main_menu_ui::kLanguageTitle));
   SCNToggle.SetText(LanguageName(SettingsData::kSimplifiedChinese));
   TCNToggle.SetText(LanguageName(SettingsData::kTraditionalChinese));
   ENToggle.SetText(LanguageName(SettingsData::kEnglish));
-  YuYanNoteText.SetText(MainMenuUi(kLanguageNote));
+  YuYanNoteText.SetText(MainMenuUi(main_menu_ui::kLanguageNote));
 
-  YinSiJieMian.Title.SetText(MainMenuUi(kPrivacy));
-  YinSiJieMian.GuanBiButton.SetText(MainMenuUi(kGotIt));
-  YinSiText.SetText(WithLineBreaks(MainMenuUi(kPrivacyNotice)));
-  WangZhiButton.SetText(MainMenuUi(kPrivacyPage));
+  YinSiJieMian.Title.SetText(MainMenuUi(main_menu_ui::kPrivacy));
+  YinSiJieMian.GuanBiButton.SetText(MainMenuUi(main_menu_ui::kGotIt));
+  YinSiText.SetText(WithLineBreaks(MainMenuUi(main_menu_ui::kPrivacyNotice)));
+  WangZhiButton.SetText(MainMenuUi(main_menu_ui::kPrivacyPage));
 }
 
 void MainMenuManager::DianJiZhiZuoRenYuan() {
   const auto credit = [](int role, int names) { return MainMenuUi(role) + " " + AllName(names) + "\n"; };
   XinXiText.SetTone("");
   ShowInformation(ZhiZuoRenYuanButton, "Icon/person",
-                  MainMenuUi(kCreditsHeading) + "\n" + credit(kFirstRole, kMakers) + credit(kSecondRole, kMakers) +
-                      credit(kThirdRole, kWriters) + MainMenuUi(kDedication));
+                  MainMenuUi(main_menu_ui::kCreditsHeading) + "\n" + credit(main_menu_ui::kFirstRole, kMakers) +
+                      credit(main_menu_ui::kSecondRole, kMakers) + credit(main_menu_ui::kThirdRole, kWriters) +
+                      MainMenuUi(main_menu_ui::kDedication));
 }
 
 void MainMenuManager::DianJiGanXieMingDan() {
@@ -111,14 +86,14 @@ void MainMenuManager::DianJiGanXieMingDan() {
     return Thanks(heading) + "\n" + Fill(AllName(names), {{"[kg]", "      "}}) + "\n";
   };
   XinXiText.SetTone("");
-  ShowInformation(
-      GanXieButton, "Icon/heart",
-      thank(kThanksForLibraries, kLibraries) + thank(kThanksForFonts, kFonts) + "\n" + Thanks(kThanksToPlayer));
+  ShowInformation(GanXieButton, "Icon/heart",
+                  thank(thanks::kThanksForLibraries, kLibraries) + thank(thanks::kThanksForFonts, kFonts) + "\n" +
+                      Thanks(thanks::kThanksToPlayer));
 }
 
 void MainMenuManager::DianJiShiLingTiShi() {
   std::vector<std::string> lines;
-  for (int line = 1; line <= kHealthNoticeLines; ++line) {
+  for (int line = 1; line <= shi_ling_ti_shi::kLines; ++line) {
     lines.push_back(std::to_string(line) + ". " + LocalizationData::ShiLingTiShi_csv.GetDataByIdAndName(line, "des"));
   }
   XinXiText.SetTone("list");
@@ -157,7 +132,7 @@ void MainMenuManager::QieHuanYuYan() {
 void MainMenuManager::GuanBiYuYanJieMian_Hou() {
   if (SettingsData::SaveOptions()) return;
   XinXiText.SetTone("");
-  ShowInformation(YuYanButton, "Icon/warning", MainMenuUi(kNotSaved));
+  ShowInformation(YuYanButton, "Icon/warning", MainMenuUi(main_menu_ui::kSettingsNotSaved));
 }
 
 // That the notice was shown reaches the file with the next change of a setting.

@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/mode_ui.h"
 #include "core/wording.h"
 #include "frontend/menus/modes_prompt.h"
 #include "frontend/new_run.h"
@@ -18,27 +19,17 @@
 namespace oneroom {
 namespace {
 
-// Rows of Mode_UI.
-constexpr int kTitle = 100;
-constexpr int kNewGame = 101;
-constexpr int kContinue = 102;
-constexpr int kFirstPage = 103;
-constexpr int kSecondPage = 104;
-constexpr int kOverwriteSave = 1001;
-constexpr int kSaveRefused = 1002;
-constexpr int kBestRecords = 9999;
-
 constexpr std::size_t kModesPerPage = 3;
 
 void JiXuGame(GameModes mode) {
   SettingController::PlayButtonSound();
   if (ContinueSavedRun(mode)) return;
-  ModesTiShiController::GetInstance().DaKaiTiShiJieMian(ModeUi(kSaveRefused), TiShiType::ChunWenZi, mode);
+  ModesTiShiController::GetInstance().DaKaiTiShiJieMian(ModeUi(mode_ui::kSaveRefused), TiShiType::ChunWenZi, mode);
 }
 
 void AskForNewGame(GameModes mode, bool has_save) {
   if (has_save) {
-    ModesTiShiController::GetInstance().DaKaiTiShiJieMian(ModeUi(kOverwriteSave), TiShiType::XueQueRen, mode);
+    ModesTiShiController::GetInstance().DaKaiTiShiJieMian(ModeUi(mode_ui::kOverwriteSave), TiShiType::XueQueRen, mode);
     return;
   }
   SettingController::PlayButtonSound();
@@ -68,10 +59,10 @@ class ModesManager::ModeCard : public ui::Row {
         Image(this, "Image", mode.icon),
         ModeText(this, "ModeText", ModeUi(mode.name)),
         MiaoShuText(this, "MiaoShuText", ModeUi(mode.description)),
-        NewGameButton(this, "NewGameButton", ModeUi(kNewGame),
+        NewGameButton(this, "NewGameButton", ModeUi(mode_ui::kNewGame),
                       [this, mode] { AskForNewGame(mode.mode, JiXuButton.shown()); }),
-        JiXuButton(this, "JiXuButton", ModeUi(kContinue), [mode] { JiXuGame(mode.mode); }),
-        ZuiHaoJiLuButton(this, "ZuiHaoJiLuButton", ModeUi(kBestRecords), std::move(show_records)) {
+        JiXuButton(this, "JiXuButton", ModeUi(mode_ui::kContinue), [mode] { JiXuGame(mode.mode); }),
+        ZuiHaoJiLuButton(this, "ZuiHaoJiLuButton", ModeUi(mode_ui::kBestRecords), std::move(show_records)) {
     JiXuButton.SetShown(GameData::HasSave(mode.mode));
     ZuiHaoJiLuButton.SetShown(mode.records_title.has_value());
   }
@@ -104,21 +95,25 @@ ModesManager::ModesManager()
                      LoadScene(kMainMenuScene);
                    }),
       HuanYeToggle(SettingController::PlayButtonSound),
-      HuanYeToggle1(this, HuanYeToggle, "HuanYeToggle1", ModeUi(kFirstPage), FirstPage),
-      HuanYeToggle2(this, HuanYeToggle, "HuanYeToggle2", ModeUi(kSecondPage), SecondPage) {
+      HuanYeToggle1(this, HuanYeToggle, "HuanYeToggle1", ModeUi(mode_ui::kFirstPage), FirstPage),
+      HuanYeToggle2(this, HuanYeToggle, "HuanYeToggle2", ModeUi(mode_ui::kSecondPage), SecondPage) {
   static constexpr std::array<Mode, 6> kModes{{
-      {GameModes::PuTong, "PuTong", "Icon/home", 1, 10, {}},
-      {GameModes::LongTime, "LongTime", "Icon/calendar", 2, 20, 201},
-      {GameModes::JiQiRen, "JiQiRen", "Icon/robot", 3, 30, 301},
-      {GameModes::KunNan, "KunNan", "Icon/mountain", 4, 40, 401},
-      {GameModes::Test, "Test", "Icon/flask", 5, 50, {}},
-      {GameModes::FuJia, "FuJia", "Icon/gift", 6, 60, 601},
+      {GameModes::PuTong, "PuTong", "Icon/home", mode_ui::kPuTongName, mode_ui::kPuTongDescription, {}},
+      {GameModes::LongTime, "LongTime", "Icon/calendar", mode_ui::kLongTimeName, mode_ui::kLongTimeDescription,
+       mode_ui::kLongTimeRecords},
+      {GameModes::JiQiRen, "JiQiRen", "Icon/robot", mode_ui::kJiQiRenName, mode_ui::kJiQiRenDescription,
+       mode_ui::kJiQiRenRecords},
+      {GameModes::KunNan, "KunNan", "Icon/mountain", mode_ui::kKunNanName, mode_ui::kKunNanDescription,
+       mode_ui::kKunNanRecords},
+      {GameModes::Test, "Test", "Icon/flask", mode_ui::kTestName, mode_ui::kTestDescription, {}},
+      {GameModes::FuJia, "FuJia", "Icon/gift", mode_ui::kFuJiaName, mode_ui::kFuJiaDescription,
+       mode_ui::kFuJiaRecords},
   }};
   for (const Mode& mode : kModes) {
     auto& page = FirstPage.size() < kModesPerPage ? FirstPage : SecondPage;
     page.Add(mode, [this, mode] { ShowBestRecords(mode); });
   }
-  Title.SetText(ModeUi(kTitle));
+  Title.SetText(ModeUi(mode_ui::kModesTitle));
 }
 
 void ModesManager::Start() { BGMManager::GetInstance().ChangeBGM(); }

@@ -6,6 +6,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/shuo_ming.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -14,26 +15,32 @@ namespace {
 
 constexpr int kTitle = 24020;  // Game_UI
 
-// Rows of the help table.
-constexpr int kNumbersTab = 10000;
-constexpr int kPlayingTab = 20000;
-constexpr int kGreeting = 91000;
-
 struct Topic {
   int row;
   const char* icon;
 };
 
 constexpr Topic kPlayingTopics[] = {
-    {20001, "Icon/star"}, {20002, "Icon/home"}, {20003, "Icon/clock"},  {20004, "Icon/takeout"},
-    {20005, "Icon/moon"}, {20006, "Icon/cash"}, {20007, "Icon/course"}, {20008, "Icon/writing"},
-    {20009, "Icon/chat"}, {20010, "Icon/gift"}, {20011, "Icon/save"},
+    {shuo_ming::kGoalTopic, "Icon/star"},
+    {shuo_ming::kFurnitureTopic, "Icon/home"},
+    {shuo_ming::kTimeTopic, "Icon/clock"},
+    {shuo_ming::kMealsTopic, "Icon/takeout"},
+    {shuo_ming::kRestTopic, "Icon/moon"},
+    {shuo_ming::kFirstEarningsTopic, "Icon/cash"},
+    {shuo_ming::kCoursesTopic, "Icon/course"},
+    {shuo_ming::kCreatingTopic, "Icon/writing"},
+    {shuo_ming::kActivitiesAndMessagesTopic, "Icon/chat"},
+    {shuo_ming::kRewardsAndStatisticsTopic, "Icon/gift"},
+    {shuo_ming::kSavingAndSettingsTopic, "Icon/save"},
 };
 
 constexpr Topic kNumbersTopics[] = {
-    {10001, "Icon/mood"},  {10002, "Icon/creativity"}, {10003, "Icon/key"},       {10004, "Icon/popularity"},
-    {10005, "Icon/flask"}, {10006, "Icon/book"},       {10007, "Icon/warehouse"}, {10008, "Icon/gamepad"},
-    {10009, "Icon/rent"},  {90001, "Icon/info"},       {90002, "Icon/heart"},
+    {shuo_ming::kNeedsTopic, "Icon/mood"},           {shuo_ming::kAttributesTopic, "Icon/creativity"},
+    {shuo_ming::kAbilitiesTopic, "Icon/key"},        {shuo_ming::kTrendsTopic, "Icon/popularity"},
+    {shuo_ming::kCombinationsTopic, "Icon/flask"},   {shuo_ming::kReadersTopic, "Icon/book"},
+    {shuo_ming::kPublishingTopic, "Icon/warehouse"}, {shuo_ming::kGamesTopic, "Icon/gamepad"},
+    {shuo_ming::kBillsTopic, "Icon/rent"},           {shuo_ming::kAdviceTopic, "Icon/info"},
+    {shuo_ming::kClosingWords, "Icon/heart"},
 };
 
 const std::string& HelpText(int row) { return LocalizationData::Game_ShuoMing_csv.GetDataByIdAndName(row, "des"); }
@@ -57,15 +64,16 @@ ShuoMingController::ShuoMingController()
     : Controller("ShuoMingController"),
       ShuoMingJieMian(this, "ShuoMingJieMian", GameUi(kTitle)),
       FenYeToggle(SettingController::PlayToggleSound),
-      CaoZuoToggle(&ShuoMingJieMian, FenYeToggle, "CaoZuoToggle", HelpText(kPlayingTab), CaoZuoShuoMingText),
-      ShuZhiToggle(&ShuoMingJieMian, FenYeToggle, "ShuZhiToggle", HelpText(kNumbersTab), ShuZhiShuoMingText) {
+      CaoZuoToggle(&ShuoMingJieMian, FenYeToggle, "CaoZuoToggle", HelpText(shuo_ming::kPlayingTab), CaoZuoShuoMingText),
+      ShuZhiToggle(&ShuoMingJieMian, FenYeToggle, "ShuZhiToggle", HelpText(shuo_ming::kNumbersTab),
+                   ShuZhiShuoMingText) {
   for (const auto& [row, icon] : kPlayingTopics) CaoZuoShuoMingText.Add(icon, HelpText(row));
   for (const auto& [row, icon] : kNumbersTopics) ShuZhiShuoMingText.Add(icon, WithReadershipNumbers(HelpText(row)));
 }
 
 void ShuoMingController::Start() {
   // A run that was saved in its first minute has the greeting in its feed already.
-  if (RunHasJustBegun() && GameData::World.XiaoXiStringList.empty()) PostToFeed(HelpText(kGreeting));
+  if (RunHasJustBegun() && GameData::World.XiaoXiStringList.empty()) PostToFeed(HelpText(shuo_ming::kGreeting));
 }
 
 }  // namespace oneroom

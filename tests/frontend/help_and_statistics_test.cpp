@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/shuo_ming.h"
 #include "support/game_test.h"
 
 namespace oneroom {
@@ -19,7 +20,7 @@ TEST_F(HelpTest, OnlyTheFirstMomentOfARunIsGreeted) {
     bool greeted;
   } saves[] = {{1, 540, true}, {1, 541, false}, {2, 540, false}};
   const auto greetings = [&] {
-    const std::string& greeting = LocalizationData::Game_ShuoMing_csv.GetDataByIdAndName(91000, "des");
+    const std::string& greeting = LocalizationData::Game_ShuoMing_csv.GetDataByIdAndName(shuo_ming::kGreeting, "des");
     Feed();  // lets the lines arrive
     return std::ranges::count(GameData::World.XiaoXiStringList, greeting);
   };

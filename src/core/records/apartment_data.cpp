@@ -4,29 +4,22 @@
 
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/time_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Time.
-constexpr int kYearTemplate = 13;
-constexpr int kDaySuffix = 14;
-constexpr int kFirstWeekday = 100;
-constexpr int kFirstMonth = 107;
-
-}  // namespace
+namespace {}  // namespace
 
 int ChangJingData::DaysOf(GameModes mode) {
   return std::array{ZongDay1, LongModeDay, JiQiRenDay, KunNanDay, TestDay, FuJiaDay}[IndexOf(mode)];
 }
 
 std::string ChangJingData::DateText(int day, bool chinese_order) {
-  const std::string year = Fill(TimeText(kYearTemplate), {{"@", YearOf(day)}});
-  const std::string date = TimeText(kFirstMonth + MonthOf(day) - 1) + "  " + std::to_string(DayOf(day));
-  const std::string& weekday = TimeText(kFirstWeekday + DayOf(day) % 7);
-  if (chinese_order) return year + "  " + date + TimeText(kDaySuffix) + "    " + weekday;
+  const std::string year = Fill(TimeText(time_text::kYearTemplate), {{"@", YearOf(day)}});
+  const std::string date = TimeText(time_text::kFirstMonth + MonthOf(day) - 1) + "  " + std::to_string(DayOf(day));
+  const std::string& weekday = TimeText(time_text::kFirstWeekday + DayOf(day) % 7);
+  if (chinese_order) return year + "  " + date + TimeText(time_text::kDaySuffix) + "    " + weekday;
   return weekday + "  " + date + "    " + year;
 }
 

@@ -5,19 +5,12 @@
 #include "core/records/effect_texts.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_buff_name.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_Buff_Name.
-constexpr int kHasLasted = 801;
-constexpr int kTimeLeft = 802;
-constexpr int kRisesFaster = 901;
-constexpr int kRisesSlower = 902;
-constexpr int kFallsFaster = 903;
-constexpr int kFallsSlower = 904;
 
 std::string BuffText(int row, std::string_view value) {
   return Fill(NameIn(LocalizationData::Game_Buff_Name_csv, row), {{"*", value}});
@@ -43,16 +36,18 @@ float Buff::YiChiXuTimeHour() const { return Hours(YiChiXuTimeMin); }
 float Buff::DaoJiShiTimeHour() const { return Hours(ShengYuChiXuTimeMin); }
 
 std::string Buff::GetTimeXianShi() const {
-  return ShiFouDaoJiShi > 0 ? BuffText(kTimeLeft, Shortest(DaoJiShiTimeHour()))
-                            : BuffText(kHasLasted, Shortest(YiChiXuTimeHour()));
+  return ShiFouDaoJiShi > 0 ? BuffText(game_buff_name::kTimeLeft, Shortest(DaoJiShiTimeHour()))
+                            : BuffText(game_buff_name::kHasLasted, Shortest(YiChiXuTimeHour()));
 }
 
 std::string Buff::GetXiaoGuoShuoMing() const {
   std::vector<std::string> lines;
   for (const Need need : kAllNeeds) {
     const auto [rise, fall] = Of(need);
-    if (rise != 1) lines.push_back(BuffText(rise < 1 ? kRisesSlower : kRisesFaster, NameOf(need)));
-    if (fall != 1) lines.push_back(BuffText(fall < 1 ? kFallsSlower : kFallsFaster, NameOf(need)));
+    if (rise != 1)
+      lines.push_back(BuffText(rise < 1 ? game_buff_name::kRisesSlower : game_buff_name::kRisesFaster, NameOf(need)));
+    if (fall != 1)
+      lines.push_back(BuffText(fall < 1 ? game_buff_name::kFallsSlower : game_buff_name::kFallsFaster, NameOf(need)));
   }
   return Join(lines, "\n");
 }

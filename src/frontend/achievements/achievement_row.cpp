@@ -9,6 +9,7 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/end_text.h"
 #include "core/wording.h"
 #include "frontend/achievements/achievements_screen.h"
 #include "frontend/ending/endings.h"
@@ -17,9 +18,6 @@
 
 namespace oneroom {
 namespace {
-
-constexpr int kConditionHeading = 1;  // End_Text
-constexpr int kUntoldStory = 2;
 
 // The two ways in which a story can end. Both stay secret until the player has seen one.
 constexpr std::array<std::array<int, 2>, 4> kOutcomes = {{{ending::kMotherLives, ending::kMotherDies},
@@ -67,7 +65,7 @@ std::string WithGoal(const std::string& text, int id, RenWuType character) {
 
 std::string ConditionText(int id, RenWuType character) {
   const ReadCSV& endings = LocalizationData::End_All_csv;
-  std::string text = EndText(kConditionHeading) + "\n" + endings.GetDataByIdAndName(id, "tiaojian");
+  std::string text = EndText(end_text::kConditionHeading) + "\n" + endings.GetDataByIdAndName(id, "tiaojian");
   if (const int points = GameConfig::ChengJiuConfig.Int(id, "JieSuoJiFen"); points > 0) {
     text = Fill(text, {{"[jf]", points}});
   }
@@ -85,7 +83,7 @@ ChengJiuCellController::ChengJiuCellController(int id, RenWuType character) : Ro
   SetTone(locked ? "muted" : "");
   TuImg.SetSprite(EndingSprite(id, locked));
   NameText.SetText(secret ? "???" : NameIn(LocalizationData::End_All_csv, id));
-  MiaoShuText.SetText(secret ? EndText(kUntoldStory) : ConditionText(id, character));
+  MiaoShuText.SetText(secret ? EndText(end_text::kUntoldStory) : ConditionText(id, character));
   FenShu.SetText(GameConfig::ChengJiuConfig.GetDataByIdAndName(id, "JiFen"));
 }
 

@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/end_text.h"
 #include "core/tables/text_rows/main_menu_ui.h"
 #include "frontend/ending/endings.h"
 #include "platform/scene.h"
@@ -16,8 +17,7 @@
 namespace oneroom {
 namespace {
 
-constexpr int kSummaryTitle = 1000;  // End_Text
-constexpr int kOnlyEnding = 24000;   // Game_UI
+constexpr int kOnlyEnding = 24000;  // Game_UI
 constexpr int kEndingOfSeveral = 24001;
 constexpr int kSignature = 24002;
 
@@ -77,7 +77,7 @@ void EndManager::XianShiDuoJieJu() {
     PageText.SetText(Fill(GameUi(count > 1 ? kEndingOfSeveral : kOnlyEnding),
                           {{"[n]", static_cast<int>(JieJuXianShiIndex) + 1}, {"[m]", count}}));
   } else if (has_summary_) {
-    BiaoTiText.SetText(EndText(kSummaryTitle));
+    BiaoTiText.SetText(EndText(end_text::kSummaryTitle));
   }
 }
 

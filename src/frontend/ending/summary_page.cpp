@@ -6,6 +6,7 @@
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/end_text.h"
 #include "core/wording.h"
 #include "events/story.h"
 #include "platform/text.h"
@@ -13,22 +14,11 @@
 namespace oneroom {
 namespace {
 
-// Rows of End_Text.
-constexpr int kAttributesHeading = 1001;
-constexpr int kAttributeTotal = 1002;
-constexpr int kIncome = 1003;
-constexpr int kCharacter = 1005;
-constexpr int kMeals = 2001;
-constexpr int kDrinksAndSnacks = 2002;
-constexpr int kPastimes = 2003;
-constexpr int kAskedParents = 2004;
-constexpr int kTravel = 2005;
-
 std::string DailyLifeText() {
   const bool could_ask_parents = InStoryOf(RenWuType::ZhaiNan) || InStoryOf(RenWuType::BaiJvYi);
-  std::string text = EndText(kMeals) + EndText(kDrinksAndSnacks) + EndText(kPastimes);
-  if (could_ask_parents) text += EndText(kAskedParents);
-  text += EndText(kTravel);
+  std::string text = EndText(end_text::kMeals) + EndText(end_text::kDrinksAndSnacks) + EndText(end_text::kPastimes);
+  if (could_ask_parents) text += EndText(end_text::kAskedParents);
+  text += EndText(end_text::kTravel);
 
   const TongJiData& statistics = GameData::TongJi;
   return Fill(text, {{"[c1]", statistics.ZhengCanCiShu},
@@ -49,13 +39,13 @@ SummaryPage::SummaryPage(ui::Element* parent, std::string name) : Group(parent, 
   LinShiMiaoShu.SetText(DailyLifeText());
 
   Mode.SetText(NameOf(GameData::ThisGameMode));
-  Character.SetText(EndText(kCharacter) + NameOf(player.ThisPlayerRenWuType));
-  Heading.SetText(EndText(kAttributesHeading));
+  Character.SetText(EndText(end_text::kCharacter) + NameOf(player.ThisPlayerRenWuType));
+  Heading.SetText(EndText(end_text::kAttributesHeading));
   for (const Attribute attribute : kAllAttributes) {
     Attributes.Add(IconOf(attribute), NameOf(attribute) + "  " + std::to_string(player.Total(attribute)));
   }
-  Total.SetText(EndText(kAttributeTotal) + std::to_string(player.ZongShuXing()));
-  Income.SetText(EndText(kIncome) + AmountText(GameData::TongJi.ZongShouRu));
+  Total.SetText(EndText(end_text::kAttributeTotal) + std::to_string(player.ZongShuXing()));
+  Income.SetText(EndText(end_text::kTotalIncome) + AmountText(GameData::TongJi.ZongShouRu));
 }
 
 }  // namespace oneroom

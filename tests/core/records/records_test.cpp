@@ -6,6 +6,8 @@
 #include "core/records/effect_texts.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_buff_name.h"
+#include "core/tables/text_rows/time_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -60,7 +62,8 @@ TEST_F(Records, BuffsMultiplyAndDescribeThemselves) {
   EXPECT_EQ(buff->GetXiaoGuoShuoMing(), "");
 
   buff->Of(Need::TiLi) = {3, 0.5f};
-  EXPECT_EQ(buff->GetXiaoGuoShuoMing(), buff_text(901, "体力") + "\n" + buff_text(904, "体力"));
+  EXPECT_EQ(buff->GetXiaoGuoShuoMing(),
+            buff_text(game_buff_name::kRisesFaster, "体力") + "\n" + buff_text(game_buff_name::kFallsSlower, "体力"));
   player.PlayerBuffList = {buff, buff};
   EXPECT_THAT((std::array{player.ZJXS(Need::TiLi), player.JSXS(Need::TiLi), player.JSXS(Need::RuCe)}),
               ElementsAre(9, 0.25f, 1));
@@ -68,9 +71,9 @@ TEST_F(Records, BuffsMultiplyAndDescribeThemselves) {
   buff->YiChiXuTimeMin = 15;
   buff->ShengYuChiXuTimeMin = 100;
   buff->ShiFouDaoJiShi = 0;
-  EXPECT_EQ(buff->GetTimeXianShi(), buff_text(801, "0.2"));
+  EXPECT_EQ(buff->GetTimeXianShi(), buff_text(game_buff_name::kHasLasted, "0.2"));
   buff->ShiFouDaoJiShi = 1;
-  EXPECT_EQ(buff->GetTimeXianShi(), buff_text(802, "1.7"));
+  EXPECT_EQ(buff->GetTimeXianShi(), buff_text(game_buff_name::kTimeLeft, "1.7"));
 }
 
 TEST_F(Records, FoodListsOnlyWhatItChanges) {
@@ -136,10 +139,13 @@ TEST_F(Records, TheCalendarHasFourMonthsOfFourWeeks) {
     apartment.dayNum = day;
     EXPECT_EQ((std::array{apartment.Year(), apartment.Month(), apartment.Day()}), date);
   }
-  const std::string year = Fill(TimeText(13), {{"@", 2}});
+  const std::string year = Fill(TimeText(time_text::kYearTemplate), {{"@", 2}});
+  const std::string& summer = TimeText(time_text::kFirstMonth + 1);
+  const std::string& sunday = TimeText(time_text::kFirstWeekday);
+  const std::string& monday = TimeText(time_text::kFirstWeekday + 1);
   EXPECT_EQ(ChangJingData::DateText(147, true),
-            year + "  " + TimeText(108) + "  7" + TimeText(14) + "    " + TimeText(100));
-  EXPECT_EQ(ChangJingData::DateText(148, false), TimeText(101) + "  " + TimeText(108) + "  8    " + year);
+            year + "  " + summer + "  7" + TimeText(time_text::kDaySuffix) + "    " + sunday);
+  EXPECT_EQ(ChangJingData::DateText(148, false), monday + "  " + summer + "  8    " + year);
 }
 
 TEST_F(Records, RentRisesInTheLongAndHardModes) {

@@ -9,6 +9,7 @@
 #include "core/hooks.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "events/illness.h"
 #include "events/stress.h"
 #include "frontend/new_run.h"
@@ -22,7 +23,6 @@ namespace oneroom {
 namespace {
 
 constexpr int kTakeoutIsHalfPrice = 410;  // Game_Text
-constexpr int kGameContestOpens = 4014;   // Game_HuoDong
 
 void RenewFood(int days) {
   WaiMaiManager::SuiJiWaiMai();
@@ -82,7 +82,7 @@ void AnnounceTakeoutDiscount() {
 void RunGameContest() {
   const ChangJingData& calendar = GameData::ChangJing;
   if (!IsGameContestMonth()) return;
-  if (calendar.Day() == HuoDongData::YouXiZhiZuoCanSaiDayMin) PostToFeed(HuoDongText(kGameContestOpens));
+  if (calendar.Day() == HuoDongData::YouXiZhiZuoCanSaiDayMin) PostToFeed(HuoDongText(game_huo_dong::kGameContestOpens));
   if (calendar.Day() == HuoDongData::YouXiZhiZuoFaJiangDay) GameData::HuoDong.YouXiZhiZuoGengXinEnd();
 }
 

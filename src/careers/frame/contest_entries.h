@@ -1,6 +1,7 @@
 #pragma once
 
 #include "careers/frame/career.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 
 namespace oneroom {
 
@@ -18,12 +19,24 @@ struct ContestEntries {
 };
 
 inline constexpr ContestEntries<XieZuoWorkData> kStoryEntries{
-    .career = kWriting, .contest = GameData::HuoDong.DuanPianXiaoShuoBiSai, .name_row = 1001, .closed_line = 416};
+    .career = kWriting,
+    .contest = GameData::HuoDong.DuanPianXiaoShuoBiSai,
+    .name_row = game_huo_dong::kStoryContestName,
+    .closed_line = 416,
+};
 
 inline constexpr ContestEntries<HuiHuaWorkData> kIllustrationEntries{
-    .career = kPainting, .contest = GameData::HuoDong.ChaHuaBiSai, .name_row = 3001, .closed_line = 439};
+    .career = kPainting,
+    .contest = GameData::HuoDong.ChaHuaBiSai,
+    .name_row = game_huo_dong::kIllustrationContestName,
+    .closed_line = 439,
+};
 
 inline constexpr ContestEntries<YinYueWorkData> kMusicEntries{
-    .career = kMusic, .contest = GameData::HuoDong.YinYueBiSai, .name_row = 5001, .closed_line = 453};
+    .career = kMusic,
+    .contest = GameData::HuoDong.YinYueBiSai,
+    .name_row = game_huo_dong::kMusicContestName,
+    .closed_line = 453,
+};
 
 }  // namespace oneroom

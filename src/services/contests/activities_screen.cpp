@@ -6,6 +6,7 @@
 #include "core/actions/action_driver.h"
 #include "core/records/effect_texts.h"
 #include "core/settings/settings_screen.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/contests/awards.h"
@@ -19,64 +20,34 @@ namespace {
 
 constexpr int kTitle = 23040;  // Game_UI
 
-// Rows of Game_HuoDong.
-constexpr int kWritingTab = 1000;
-constexpr int kDeadline = 1003;
-constexpr int kFirstPrize = 1004;
-constexpr int kResultDay = 1007;
-constexpr int kStatus = 1008;
-constexpr int kNotSignedUp = 1009;  // the next two states follow
-constexpr int kSignUp = 1012;
-constexpr int kSignUpClosed = 1014;
-constexpr int kOtherTab = 2000;
-constexpr int kTakeoutTitle = 2001;
-constexpr int kTakeoutOffer = 2002;
-constexpr int kTravelTitle = 2003;
-constexpr int kTravelOffer = 2004;
-constexpr int kArtTab = 3000;
-constexpr int kNotWon = 3012;
-constexpr int kWon = 3013;
-constexpr int kGameTab = 4000;
-constexpr int kGameTitle = 4001;
-constexpr int kGameLead = 4002;
-constexpr int kGameRewardLead = 4003;
-constexpr int kGameReward = 4004;
-constexpr int kGameRules = 4005;
-constexpr int kGameClosed = 4006;
-constexpr int kElementUnknown = 4007;
-constexpr int kJoin = 4008;
-constexpr int kJoined = 4010;
-constexpr int kMayJoin = 4011;
-constexpr int kMusicTab = 5000;
-
 std::string PrizeLines(const ContestPrizes& prizes) {
   std::string lines;
   for (const int prize : {1, 2, 3}) {
-    lines += Fill(HuoDongText(kFirstPrize + prize - 1),
+    lines += Fill(HuoDongText(game_huo_dong::kFirstPrize + prize - 1),
                   {{"*", prizes.JiangJin(prize)}, {"@", prizes.HuoJiangRenShu(prize)}}) +
              '\n';
   }
   return lines;
 }
 
-std::string StatusText(int row) { return HuoDongText(kStatus) + '\n' + HuoDongText(row); }
+std::string StatusText(int row) { return HuoDongText(game_huo_dong::kStatus) + '\n' + HuoDongText(row); }
 
 template <class Work>
 void ShowContest(ActivityCard& card, const MonthlyContest<Work>& contest) {
   const HuoDongZhuangTai state = contest.record().ZhuangTai;
   card.BiaoTiText.SetText(HuoDongText(contest.entries.name_row));
   card.MiaoShuText.SetText(HuoDongText(contest.lead_row) + contest.career().AbilityName(contest.record().BenYueZhuTi) +
-                           "  " + HuoDongText(kDeadline) + '\n' + PrizeLines(contest.record().prizes) +
-                           HuoDongText(kResultDay));
+                           "  " + HuoDongText(game_huo_dong::kDeadline) + '\n' + PrizeLines(contest.record().prizes) +
+                           HuoDongText(game_huo_dong::kResultDay));
   card.ZhuangTaiText.SetText(state == HuoDongZhuangTai::BaoMingJieZhi
-                                 ? HuoDongText(kSignUpClosed)
-                                 : StatusText(kNotSignedUp + static_cast<int>(state)));
+                                 ? HuoDongText(game_huo_dong::kSignUpClosed)
+                                 : StatusText(game_huo_dong::kNotSignedUp + static_cast<int>(state)));
   card.CanSaiButton.SetShown(state == HuoDongZhuangTai::WeiBaoMing);
 }
 
 template <class Work>
 void OfferSignUp(ActivityCard& card, const MonthlyContest<Work>& contest) {
-  card.CanSaiButton.SetText(HuoDongText(kSignUp));
+  card.CanSaiButton.SetText(HuoDongText(game_huo_dong::kSignUp));
   card.CanSaiButton.on_click = [&card, &contest] {
     SettingController::PlayButtonSound();
     contest.BaoMingCanSai();
@@ -89,16 +60,21 @@ void ShowGameContest(ActivityCard& card) {
   const Contest& contest = GameData::HuoDong.YouXiZhiZuoBiSai;
   const bool open = IsGameContestOpen();
   const bool joined = contest.ZhuangTai == HuoDongZhuangTai::YiCanSai;
-  const std::string& element = open ? kProgramming.AbilityName(contest.BenYueZhuTi) : HuoDongText(kElementUnknown);
-  const std::string reward = Fill(HuoDongText(kGameReward), {{"[num]", HuoDongData::YouXiZhiZuoZengZhangShuXingNum}});
-  const std::string rules = Fill(HuoDongText(kGameRules), {{"[n1]", kHours},
+  const std::string& element =
+      open ? kProgramming.AbilityName(contest.BenYueZhuTi) : HuoDongText(game_huo_dong::kElementUnknown);
+  const std::string reward =
+      Fill(HuoDongText(game_huo_dong::kGameReward), {{"[num]", HuoDongData::YouXiZhiZuoZengZhangShuXingNum}});
+  const std::string rules =
+      Fill(HuoDongText(game_huo_dong::kGameContestRules), {{"[n1]", kHours},
                                                            {"[n2]", HuoDongData::YouXiZhiZuoCanSaiDayMin},
                                                            {"[n3]", HuoDongData::YouXiZhiZuoCanSaiDayMax},
                                                            {"[n4]", HuoDongData::YouXiZhiZuoFaJiangDay}});
-  card.BiaoTiText.SetText(Fill(HuoDongText(kGameTitle), {{"[num]", kHours}}));
-  card.MiaoShuText.SetText(HuoDongText(kGameLead) + element + '\n' + PrizeLines(contest.prizes) +
-                           HuoDongText(kGameRewardLead) + reward + '\n' + rules);
-  card.ZhuangTaiText.SetText(StatusText(!open ? kGameClosed : joined ? kJoined : kMayJoin));
+  card.BiaoTiText.SetText(Fill(HuoDongText(game_huo_dong::kGameContestTitle), {{"[num]", kHours}}));
+  card.MiaoShuText.SetText(HuoDongText(game_huo_dong::kGameContestLead) + element + '\n' + PrizeLines(contest.prizes) +
+                           HuoDongText(game_huo_dong::kGameRewardLead) + reward + '\n' + rules);
+  card.ZhuangTaiText.SetText(StatusText(!open    ? game_huo_dong::kGameContestClosed
+                                        : joined ? game_huo_dong::kJoined
+                                                 : game_huo_dong::kMayJoin));
   card.CanSaiButton.SetShown(open && !joined);
 }
 
@@ -107,21 +83,23 @@ void ShowAward(ActivityCard& card, const AnnualAward& award) {
   for (const auto& [line, met] : award.requirements()) text += '\n' + (met ? GainText(line) : line);
   card.BiaoTiText.SetText(HuoDongText(award.title_row));
   card.MiaoShuText.SetText(text);
-  card.ZhuangTaiText.SetText(HuoDongText(kStatus) + HuoDongText(GameData::HuoDong.*award.won ? kWon : kNotWon));
+  card.ZhuangTaiText.SetText(HuoDongText(game_huo_dong::kStatus) +
+                             HuoDongText(GameData::HuoDong.*award.won ? game_huo_dong::kWon : game_huo_dong::kNotWon));
 }
 
 void ShowTakeoutOffer(ActivityCard& card) {
-  card.BiaoTiText.SetText(HuoDongText(kTakeoutTitle));
-  card.MiaoShuText.SetText(
-      Fill(HuoDongText(kTakeoutOffer), {{"[n1]", WaiMaiManager::Day1}, {"[n2]", WaiMaiManager::Day2}, {"[hc]", "\n"}}));
+  card.BiaoTiText.SetText(HuoDongText(game_huo_dong::kTakeoutTitle));
+  card.MiaoShuText.SetText(Fill(HuoDongText(game_huo_dong::kTakeoutOffer),
+                                {{"[n1]", WaiMaiManager::Day1}, {"[n2]", WaiMaiManager::Day2}, {"[hc]", "\n"}}));
 }
 
 void ShowTravelOffer(ActivityCard& card) {
   std::vector<std::string> names;
   for (const int id : GameData::HuoDong.LvYouDaZheList) names.push_back(TravelName(id));
   const std::string reduction = std::to_string(TruncateToInt((1 - HuoDongData::LvYouDaZheLv) * 100)) + '%';
-  card.BiaoTiText.SetText(HuoDongText(kTravelTitle));
-  card.MiaoShuText.SetText(Fill(HuoDongText(kTravelOffer), {{"[m]", Join(names, "    ")}, {"[n]", reduction}}));
+  card.BiaoTiText.SetText(HuoDongText(game_huo_dong::kTravelTitle));
+  card.MiaoShuText.SetText(
+      Fill(HuoDongText(game_huo_dong::kTravelOffer), {{"[m]", Join(names, "    ")}, {"[n]", reduction}}));
 }
 
 }  // namespace
@@ -133,16 +111,16 @@ ActivityCard::ActivityCard(ui::Element* page, std::string name) : Group(page, st
 HuoDongController::HuoDongController()
     : Controller("HuoDongController"),
       HuoDongJieMian(this, "HuoDongJieMian", GameUi(kTitle)),
-      XieZuoFenYe(&HuoDongJieMian, tabs_, "XieZuo", HuoDongText(kWritingTab)),
-      MeiShuFenYe(&HuoDongJieMian, tabs_, "MeiShu", HuoDongText(kArtTab)),
-      YinYueFenYe(&HuoDongJieMian, tabs_, "YinYue", HuoDongText(kMusicTab)),
-      YouXiFenYe(&HuoDongJieMian, tabs_, "YouXi", HuoDongText(kGameTab)),
-      QiTaFenYe(&HuoDongJieMian, tabs_, "QiTa", HuoDongText(kOtherTab)) {
+      XieZuoFenYe(&HuoDongJieMian, tabs_, "XieZuo", HuoDongText(game_huo_dong::kWritingTab)),
+      MeiShuFenYe(&HuoDongJieMian, tabs_, "MeiShu", HuoDongText(game_huo_dong::kArtTab)),
+      YinYueFenYe(&HuoDongJieMian, tabs_, "YinYue", HuoDongText(game_huo_dong::kMusicTab)),
+      YouXiFenYe(&HuoDongJieMian, tabs_, "YouXi", HuoDongText(game_huo_dong::kGameTab)),
+      QiTaFenYe(&HuoDongJieMian, tabs_, "QiTa", HuoDongText(game_huo_dong::kOtherTab)) {
   HuoDongJieMian.on_show = [this] { ShowActivities(); };
   OfferSignUp(DuanPianXiaoShuoBiSai, kShortStoryContest);
   OfferSignUp(ChaHuaBiSai, kIllustrationContest);
   OfferSignUp(YinYueBiSai, kMusicContest);
-  YouXiZhiZuoBiSai.CanSaiButton.SetText(HuoDongText(kJoin));
+  YouXiZhiZuoBiSai.CanSaiButton.SetText(HuoDongText(game_huo_dong::kJoin));
   YouXiZhiZuoBiSai.CanSaiButton.on_click = [this] { ChuFaCanSai(); };
 }
 

@@ -6,25 +6,13 @@
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
 using Requirement = AnnualAward::Requirement;
-
-// Rows of Game_HuoDong.
-constexpr int kComicPopularity = 3005;
-constexpr int kComicArt = 3006;
-constexpr int kComicCreativity = 3007;
-constexpr int kComicWriting = 3008;
-constexpr int kComicChapters = 3009;
-constexpr int kGameCreativity = 4018;
-constexpr int kGameSkills = 4019;
-constexpr int kGameReleased = 4020;
-constexpr int kMusicCreativity = 5006;
-constexpr int kMusicSkill = 5007;
-constexpr int kMusicInPrint = 5008;
 
 // Day 0 stands for "never".
 bool IsThisYear(int day) { return day > 0 && ChangJingData::YearOf(day) == GameData::ChangJing.Year(); }
@@ -42,11 +30,11 @@ std::vector<Requirement> ComicRequirements() {
            IsThisYear(work->DiYiZhangFaBuTimeDay);
   };
   return {
-      TotalOf(Attribute::RenQi, HuoDongData::NianDuManHuaJiaRenQiYaoQiu, kComicPopularity, "rq"),
-      TotalOf(Attribute::MeiShu, HuoDongData::NianDuManHuaJiaMeiShuYaoQiu, kComicArt, "ms"),
-      TotalOf(Attribute::ChuangYi, HuoDongData::NianDuManHuaJiaChuangYiYaoQiu, kComicCreativity, "cy"),
-      TotalOf(Attribute::XieZuo, HuoDongData::NianDuManHuaJiaXieZuoYaoQiu, kComicWriting, "xz"),
-      {Fill(HuoDongText(kComicChapters), {{"[zj]", kChapters}}),
+      TotalOf(Attribute::RenQi, HuoDongData::NianDuManHuaJiaRenQiYaoQiu, game_huo_dong::kComicPopularity, "rq"),
+      TotalOf(Attribute::MeiShu, HuoDongData::NianDuManHuaJiaMeiShuYaoQiu, game_huo_dong::kComicArt, "ms"),
+      TotalOf(Attribute::ChuangYi, HuoDongData::NianDuManHuaJiaChuangYiYaoQiu, game_huo_dong::kComicCreativity, "cy"),
+      TotalOf(Attribute::XieZuo, HuoDongData::NianDuManHuaJiaXieZuoYaoQiu, game_huo_dong::kComicWriting, "xz"),
+      {Fill(HuoDongText(game_huo_dong::kComicChapters), {{"[zj]", kChapters}}),
        std::ranges::any_of(GameData::Player.HuiHuaChuangZuoLiShiList, qualifies)},
   };
 }
@@ -58,23 +46,25 @@ std::vector<Requirement> GameRequirements() {
     return game->YouXiGuiMo != GuiMo::Xiao && IsThisYear(game->FaBuTimeDay);
   };
   return {
-      TotalOf(Attribute::ChuangYi, HuoDongData::NianDuYouXiXinXingChuangYiYaoQiu, kGameCreativity, "cy"),
-      {Fill(HuoDongText(kGameSkills), {{"[zh]", kSkills},
-                                       {"[bcn]", NameOf(Attribute::BianCheng)},
-                                       {"[msn]", NameOf(Attribute::MeiShu)},
-                                       {"[xzn]", NameOf(Attribute::XieZuo)},
-                                       {"[yyn]", NameOf(Attribute::YinYue)}}),
+      TotalOf(Attribute::ChuangYi, HuoDongData::NianDuYouXiXinXingChuangYiYaoQiu, game_huo_dong::kGameCreativity, "cy"),
+      {Fill(HuoDongText(game_huo_dong::kGameSkills), {{"[zh]", kSkills},
+                                                      {"[bcn]", NameOf(Attribute::BianCheng)},
+                                                      {"[msn]", NameOf(Attribute::MeiShu)},
+                                                      {"[xzn]", NameOf(Attribute::XieZuo)},
+                                                      {"[yyn]", NameOf(Attribute::YinYue)}}),
        player.ZongBianCheng() + player.ZongMeiShu() + player.ZongYinYue() + player.ZongXieZuo() >= kSkills},
-      {HuoDongText(kGameReleased), std::ranges::any_of(player.BianChengChuangZuoLiShiList, qualifies)},
+      {HuoDongText(game_huo_dong::kGameReleased), std::ranges::any_of(player.BianChengChuangZuoLiShiList, qualifies)},
   };
 }
 
 std::vector<Requirement> MusicRequirements() {
   const auto qualifies = [](const auto& work) { return work->isChuBan && IsThisYear(work->ChuBanDay); };
   return {
-      TotalOf(Attribute::ChuangYi, HuoDongData::NianDuYinYueXinXingChuangYiYaoQiu, kMusicCreativity, "cy"),
-      TotalOf(Attribute::YinYue, HuoDongData::NianDuYinYueXinXingYinYueYaoQiu, kMusicSkill, "yy"),
-      {HuoDongText(kMusicInPrint), std::ranges::any_of(GameData::Player.YinYueChuangZuoLiShiList, qualifies)},
+      TotalOf(Attribute::ChuangYi, HuoDongData::NianDuYinYueXinXingChuangYiYaoQiu, game_huo_dong::kMusicCreativity,
+              "cy"),
+      TotalOf(Attribute::YinYue, HuoDongData::NianDuYinYueXinXingYinYueYaoQiu, game_huo_dong::kMusicSkill, "yy"),
+      {HuoDongText(game_huo_dong::kMusicInPrint),
+       std::ranges::any_of(GameData::Player.YinYueChuangZuoLiShiList, qualifies)},
   };
 }
 
@@ -90,9 +80,9 @@ const AnnualAward kNianDuManHuaJia = {
     .won = &HuoDongData::isNianDuManHuaJia,
     .month = HuoDongData::NianDuManHuaJiaMonth,
     .day = HuoDongData::NianDuManHuaJiaDay,
-    .title_row = 3003,
-    .lead_row = 3004,
-    .won_row = 3011,
+    .title_row = game_huo_dong::kComicAwardTitle,
+    .lead_row = game_huo_dong::kComicAwardLead,
+    .won_row = game_huo_dong::kComicAwardWon,
     .requirements = ComicRequirements,
 };
 
@@ -100,9 +90,9 @@ const AnnualAward kNianDuYouXiXinXing = {
     .won = &HuoDongData::isNianDuYouXiXinXing,
     .month = HuoDongData::NianDuYouXiXinXingMonth,
     .day = HuoDongData::NianDuYouXiXinXingDay,
-    .title_row = 4016,
-    .lead_row = 4017,
-    .won_row = 4015,
+    .title_row = game_huo_dong::kGameAwardTitle,
+    .lead_row = game_huo_dong::kGameAwardLead,
+    .won_row = game_huo_dong::kGameAwardWon,
     .requirements = GameRequirements,
 };
 
@@ -110,9 +100,9 @@ const AnnualAward kNianDuYinYueXinXing = {
     .won = &HuoDongData::isNianDuYinYueXinXing,
     .month = HuoDongData::NianDuYinYueXinXingMonth,
     .day = HuoDongData::NianDuYinYueXinXingDay,
-    .title_row = 5004,
-    .lead_row = 5005,
-    .won_row = 5003,
+    .title_row = game_huo_dong::kMusicAwardTitle,
+    .lead_row = game_huo_dong::kMusicAwardLead,
+    .won_row = game_huo_dong::kMusicAwardWon,
     .requirements = MusicRequirements,
 };
 

@@ -4,16 +4,13 @@
 #include "core/clock/buffs.h"
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "events/inspiration.h"
 #include "platform/text.h"
 #include "services/contests/ranking.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_HuoDong.
-constexpr int kTooIll = 4012;
-constexpr int kElementLocked = 4013;
 
 constexpr int kNeedsInspiration = 10005;  // Game_UI
 constexpr int kFirstPrize = 447;          // Game_Text
@@ -34,11 +31,11 @@ bool IsGameContestOpen() {
 
 bool AdmitToGameContest() {
   if (IsIll()) {
-    ShowNotice(HuoDongText(kTooIll));
+    ShowNotice(HuoDongText(game_huo_dong::kTooIllForContest));
   } else if (!HasInspiration(kInspiration)) {
     ShowNotice(Fill(GameUi(kNeedsInspiration), {{"[n]", kInspiration}}));
   } else if (!kProgramming.HasUnlocked(GameData::HuoDong.YouXiZhiZuoBiSai.BenYueZhuTi)) {
-    ShowNotice(HuoDongText(kElementLocked));
+    ShowNotice(HuoDongText(game_huo_dong::kElementLocked));
   } else {
     SpendInspiration(kInspiration);
     return true;

@@ -4,6 +4,7 @@
 
 #include "careers/frame/contest_entries.h"
 #include "core/records/game_data.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 
 namespace oneroom {
 
@@ -29,7 +30,7 @@ inline constexpr MonthlyContest<XieZuoWorkData> kShortStoryContest{
     .entries = kStoryEntries,
     .reference = GameData::HuoDong.KeChengXieZuoZhongZhi,
     .themes = &XieZuoWorkData::XieZuoTiCaiList,
-    .lead_row = 1002,
+    .lead_row = game_huo_dong::kStoryContestLead,
     .theme_locked_row = 115,
     .first_prize_row = 417,
 };
@@ -38,7 +39,7 @@ inline constexpr MonthlyContest<HuiHuaWorkData> kIllustrationContest{
     .entries = kIllustrationEntries,
     .reference = GameData::HuoDong.KeChengMeiShuZhongZhi,
     .themes = &HuiHuaWorkData::HuiHuaZhuTiList,
-    .lead_row = 3002,
+    .lead_row = game_huo_dong::kIllustrationContestLead,
     .theme_locked_row = 127,
     .first_prize_row = 435,
 };
@@ -47,7 +48,7 @@ inline constexpr MonthlyContest<YinYueWorkData> kMusicContest{
     .entries = kMusicEntries,
     .reference = GameData::HuoDong.KeChengYinYueZhongZhi,
     .themes = &YinYueWorkData::YinYueNengLiList,
-    .lead_row = 5002,
+    .lead_row = game_huo_dong::kMusicContestLead,
     .theme_locked_row = 144,
     .first_prize_row = 454,
 };

@@ -1,14 +1,11 @@
 #include "services/contests/sign_up_dialog.h"
 
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "core/wording.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_HuoDong.
-constexpr int kSignUp = 1012;
-constexpr int kPrompt = 1013;
 
 constexpr int kLongestTitle = 10;
 
@@ -16,10 +13,10 @@ constexpr int kLongestTitle = 10;
 
 BaoMingController::BaoMingController()
     : Controller("BaoMingController"),
-      BaoMingJieMian(this, "BaoMingJieMian", HuoDongText(kSignUp)),
-      MiaoShuText(&BaoMingJieMian, "MiaoShuText", HuoDongText(kPrompt)),
+      BaoMingJieMian(this, "BaoMingJieMian", HuoDongText(game_huo_dong::kSignUp)),
+      MiaoShuText(&BaoMingJieMian, "MiaoShuText", HuoDongText(game_huo_dong::kEntryTitlePrompt)),
       BiaoTiInput(&BaoMingJieMian, "BiaoTiInput", GameUi(label::kTitlePlaceholder), kLongestTitle, {}),
-      BaoMingButton(&BaoMingJieMian, "BaoMingButton", HuoDongText(kSignUp), {}) {
+      BaoMingButton(&BaoMingJieMian, "BaoMingButton", HuoDongText(game_huo_dong::kSignUp), {}) {
   BaoMingJieMian.on_hide = [this] { BiaoTiInput.SetText({}); };
 }
 

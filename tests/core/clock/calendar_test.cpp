@@ -1,4 +1,5 @@
 #include "core/game_over/game_over.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "platform/text.h"
 #include "support/life_test.h"
 
@@ -56,10 +57,14 @@ TEST_F(CalendarTest, NoticesComeOnTheirDaysOnly) {
     int times;
   };
   const Case cases[] = {
-      {GameModes::Test, 21, 12, GameText(1002), 1},        {GameModes::Test, 22, 12, GameText(1002), 0},
-      {GameModes::LongTime, 29, 0, GameText(442), 1},      {GameModes::KunNan, 57, 0, GameText(442), 1},
-      {GameModes::KunNan, 30, 0, GameText(442), 0},        {GameModes::Test, 29, 0, GameText(442), 0},
-      {GameModes::Test, 28 + 12, 0, HuoDongText(4014), 1}, {GameModes::Test, 12, 0, HuoDongText(4014), 0},
+      {GameModes::Test, 21, 12, GameText(1002), 1},
+      {GameModes::Test, 22, 12, GameText(1002), 0},
+      {GameModes::LongTime, 29, 0, GameText(442), 1},
+      {GameModes::KunNan, 57, 0, GameText(442), 1},
+      {GameModes::KunNan, 30, 0, GameText(442), 0},
+      {GameModes::Test, 29, 0, GameText(442), 0},
+      {GameModes::Test, 28 + 12, 0, HuoDongText(game_huo_dong::kGameContestOpens), 1},
+      {GameModes::Test, 12, 0, HuoDongText(game_huo_dong::kGameContestOpens), 0},
   };
   for (const Case& c : cases) {
     Begin(c.mode);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "core/records/effect_texts.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "services/service_test.h"
 
 namespace oneroom {
@@ -83,13 +84,14 @@ TEST_F(Awards, TheyAreJudgedOnOneDayOfTheYearAndAnnouncedOnce) {
   EXPECT_EQ(Won(), "---");
   BeginDay(kFirstJudging);
   EXPECT_EQ(Won(), "--M");
-  EXPECT_THAT(Feed(), HasSubstr(HuoDongText(5003)));
+  EXPECT_THAT(Feed(), HasSubstr(HuoDongText(game_huo_dong::kMusicAwardWon)));
 
   GameData::World.XiaoXiStringList.clear();
   album->ChuBanDay = kSecondYear;
   BeginDay(kSecondJudging);
-  EXPECT_THAT(Feed(), testing::AllOf(HasSubstr(HuoDongText(3011)), HasSubstr(HuoDongText(4015)),
-                                     testing::Not(HasSubstr(HuoDongText(5003)))));
+  EXPECT_THAT(Feed(), testing::AllOf(HasSubstr(HuoDongText(game_huo_dong::kComicAwardWon)),
+                                     HasSubstr(HuoDongText(game_huo_dong::kGameAwardWon)),
+                                     testing::Not(HasSubstr(HuoDongText(game_huo_dong::kMusicAwardWon)))));
 }
 
 TEST_F(Awards, TheScreenHighlightsWhatIsMet) {
@@ -97,11 +99,12 @@ TEST_F(Awards, TheScreenHighlightsWhatIsMet) {
   program->YouXiGuiMo = GuiMo::Xiao;
   GameData::HuoDong.isNianDuYinYueXinXing = true;
   Open("HuoDongJieMian");
-  Play("tap YouXiToggle\nexpect NianDuYouXiXinXing/ZhuangTaiText " + HuoDongText(3012));
+  Play("tap YouXiToggle\nexpect NianDuYouXiXinXing/ZhuangTaiText " + HuoDongText(game_huo_dong::kNotWon));
   EXPECT_THAT(game().Find("NianDuYouXiXinXing/MiaoShuText").text(),
-              testing::EndsWith("30000</color>\n" + HuoDongText(4020)));
-  Play("tap YinYueToggle\nexpect NianDuYinYueXinXing/ZhuangTaiText " + HuoDongText(3013));
-  EXPECT_THAT(game().Find("NianDuYinYueXinXing/MiaoShuText").text(), testing::EndsWith(GainText(HuoDongText(5008))));
+              testing::EndsWith("30000</color>\n" + HuoDongText(game_huo_dong::kGameReleased)));
+  Play("tap YinYueToggle\nexpect NianDuYinYueXinXing/ZhuangTaiText " + HuoDongText(game_huo_dong::kWon));
+  EXPECT_THAT(game().Find("NianDuYinYueXinXing/MiaoShuText").text(),
+              testing::EndsWith(GainText(HuoDongText(game_huo_dong::kMusicInPrint))));
 }
 
 }  // namespace

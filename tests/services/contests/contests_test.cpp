@@ -2,6 +2,7 @@
 
 #include "careers/frame/contest_entries.h"
 #include "core/clock/buffs.h"
+#include "core/tables/text_rows/game_huo_dong.h"
 #include "platform/text.h"
 #include "services/contests/ranking.h"
 #include "services/service_test.h"
@@ -95,7 +96,8 @@ class MonthlyContests : public ServiceTest {
   void SignUp() {
     Kind::kEntries.career.unlocked = {contest.BenYueZhuTi};
     OpenPage();
-    Play("tap CanSaiButton\nabsent CanSaiButton\nexpect ZhuangTaiText " + HuoDongText(1010) + "\nright-click");
+    Play("tap CanSaiButton\nabsent CanSaiButton\nexpect ZhuangTaiText " +
+         HuoDongText(game_huo_dong::kSignedUpUnfinished) + "\nright-click");
   }
 
   void WorkOnEntry(int sessions) {
@@ -155,7 +157,7 @@ TYPED_TEST(MonthlyContests, AnEntryThatCrossesMidnightIntoDay28IsLost) {
   EXPECT_TRUE(career.history.empty());
   EXPECT_THAT(this->Feed(), EndsWith(GameText(TypeParam::kUnfinished)));
   this->OpenPage();
-  EXPECT_EQ(this->game().TextOf("ZhuangTaiText"), HuoDongText(1014));
+  EXPECT_EQ(this->game().TextOf("ZhuangTaiText"), HuoDongText(game_huo_dong::kSignUpClosed));
   this->Play("absent CanSaiButton\nright-click");
 
   this->BeginDay(29);
@@ -179,7 +181,7 @@ TEST_F(GameContest, ItIsOpenFromDay12To18OfTheEvenMonths) {
     OpenPage();
     EXPECT_EQ(game().InSight("CanSaiButton"), open) << day;
     game().Expect("YouXiZhiZuoBiSai/MiaoShuText",
-                  open ? kProgramming.AbilityName(contest.BenYueZhuTi) : HuoDongText(4007));
+                  open ? kProgramming.AbilityName(contest.BenYueZhuTi) : HuoDongText(game_huo_dong::kElementUnknown));
     game().RightClick();
   }
 }
@@ -190,11 +192,11 @@ TEST_F(GameContest, JoiningNeedsHealthInspirationAndTheElement) {
   int& inspiration = GameData::ShiJian.LingGan = 14;
   AddBuff(BuffType::XiaoBing);
   OpenPage();
-  ExpectRefusal("CanSaiButton", HuoDongText(4012));
+  ExpectRefusal("CanSaiButton", HuoDongText(game_huo_dong::kTooIllForContest));
   RemoveBuffs(BuffType::XiaoBing);
   ExpectRefusal("CanSaiButton", Fill(GameUi(10005), {{"[n]", 15}}));
   inspiration = 15;
-  ExpectRefusal("CanSaiButton", HuoDongText(4013));
+  ExpectRefusal("CanSaiButton", HuoDongText(game_huo_dong::kElementLocked));
   EXPECT_EQ(inspiration, 15);
 
   player.BianChengNengLiList = {contest.BenYueZhuTi};
@@ -209,8 +211,8 @@ TEST_F(GameContest, OnlyThoseWhoJoinedArePaidOnDay22) {
   player.BianChengNengLiList = {contest.BenYueZhuTi};
   player.BianCheng_Other = 90000;
   OpenPage();
-  Play("tap CanSaiButton\nfinish\ntap HuoDongButton\nabsent CanSaiButton\nexpect ZhuangTaiText " + HuoDongText(4010) +
-       "\nright-click");
+  Play("tap CanSaiButton\nfinish\ntap HuoDongButton\nabsent CanSaiButton\nexpect ZhuangTaiText " +
+       HuoDongText(game_huo_dong::kJoined) + "\nright-click");
   BeginDay(28 + 21);
   EXPECT_EQ(apartment.Money(), kCash);
   BeginDay(28 + 22);

@@ -10,6 +10,7 @@
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_text.h"
 #include "events/illness.h"
 #include "events/stress.h"
 #include "frontend/new_run.h"
@@ -21,8 +22,6 @@
 
 namespace oneroom {
 namespace {
-
-constexpr int kTakeoutIsHalfPrice = 410;  // Game_Text
 
 void RenewFood(int days) {
   WaiMaiManager::SuiJiWaiMai();
@@ -76,7 +75,7 @@ void RunStory() {
 }
 
 void AnnounceTakeoutDiscount() {
-  if (WaiMaiManager::IsHalfPriceDay(GameData::ChangJing.Day())) PostToFeed(GameText(kTakeoutIsHalfPrice));
+  if (WaiMaiManager::IsHalfPriceDay(GameData::ChangJing.Day())) PostToFeed(GameText(game_text::kTakeoutIsHalfPrice));
 }
 
 void RunGameContest() {

@@ -6,6 +6,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "services/contests/monthly_contest.h"
 #include "services/lottery/lottery.h"
 #include "services/travel/travel_screen.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int At(int hour, int minute) { return hour * kMinutesPerHour + minute; }
 
 constexpr int kBillReminderDay = 21;
-
-// Rows of Game_Text.
-constexpr int kRentHasRisen = 442;
-constexpr int kBillsAreDue = 1002;
 
 void CloseContests() {
   kShortStoryContest.GengXin28();
@@ -36,7 +33,7 @@ void OpenContests() {
 
 void AnnounceRent() {
   if (GameData::ThisGameMode != GameModes::LongTime && GameData::ThisGameMode != GameModes::KunNan) return;
-  PostToFeed(GameText(kRentHasRisen));
+  PostToFeed(GameText(game_text::kRentHasRisen));
   GameTextManager::GetInstance().FangZuUpdate();
 }
 
@@ -56,7 +53,7 @@ void KeepCalendar() {
       if (calendar.IsFirstDayOfWeek()) GameData::HuoDong.SuiJiLvYouDaZheList();
       break;
     case At(12, 0):
-      if (calendar.Day() == kBillReminderDay) PostToFeed(GameText(kBillsAreDue));
+      if (calendar.Day() == kBillReminderDay) PostToFeed(GameText(game_text::kBillsAreDue));
       break;
     case At(14, 1):
       GameData::ShiJian.XiaoShiJianFaSheng();

@@ -3,13 +3,9 @@
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
-namespace {
-
-constexpr int kNotEnoughCash = 101;  // Game_Text
-
-}  // namespace
 
 void ChangeCash(float change) { GameData::ChangJing.SetMoney(GameData::ChangJing.Money() + change); }
 
@@ -19,7 +15,7 @@ void Pay(float price) {
   if (price > 0) ChangeCash(-price);
 }
 
-void ShowNotEnoughCash() { ShowNotice(GameText(kNotEnoughCash)); }
+void ShowNotEnoughCash() { ShowNotice(GameText(game_text::kNotEnoughCash)); }
 
 void Earn(float amount) {
   if (amount <= 0) return;

@@ -6,6 +6,7 @@
 #include "core/payment.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "events/chat_screen.h"
 #include "events/replies.h"
@@ -35,10 +36,6 @@ constexpr int kAllowance = 3000200;
 constexpr int kInheritance = 100000;
 constexpr int kDaysToDouble = 60;      // so the swindler says
 constexpr int kSwindlersShare = 3000;  // likewise
-
-// Rows of Game_Text.
-constexpr int kCashReceived = 424;
-constexpr int kCashSpent = 425;
 
 std::string LineText(int line) {
   const std::string& text = ShiJianText(line);
@@ -107,7 +104,7 @@ void ShiJianData::ShiJianYinZiFaDong(int event_id, int effect_id) {
       GameConfig::ShiJianYingXiangYinZiConfig.Int(effect_id, "HaoGanBH");
   const int cash = CashChangeOf(effect_id);
   if (cash == 0) return;
-  PostToFeed(Fill(GameText(cash > 0 ? kCashReceived : kCashSpent), {{"*", std::abs(cash)}}));
+  PostToFeed(Fill(GameText(cash > 0 ? game_text::kCashReceived : game_text::kCashSpent), {{"*", std::abs(cash)}}));
   ChangeCash(static_cast<float>(cash));
 }
 

@@ -9,17 +9,12 @@
 #include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_Text.
-constexpr int kNotIll = 113;
-constexpr int kCannotPay = 114;
-constexpr int kOfferInHours = 207;
-constexpr int kOfferInDays = 208;
 
 constexpr float kHealthRestored = 101;  // a little over, so that the steps' rounding leaves it full
 
@@ -35,9 +30,10 @@ struct Treatment {
 
 // Mildest first. Each also cures those before it.
 constexpr std::array<Treatment, 3> kTreatments = {{
-    {BuffType::XiaoBing, 400, 1200, 8, 5, kOfferInHours, QueRenIndex::QuYiYuanKanXiaoBing},
-    {BuffType::DaBing, 2000, 4000, 72, 60, kOfferInHours, QueRenIndex::QuYiYuanKanDaBing},
-    {BuffType::BingRuGaoHuang, 5000, 15000, 168, 60, kOfferInDays, QueRenIndex::QuYiYuanKanBingRuGaoHuang},
+    {BuffType::XiaoBing, 400, 1200, 8, 5, game_text::kTreatmentInHours, QueRenIndex::QuYiYuanKanXiaoBing},
+    {BuffType::DaBing, 2000, 4000, 72, 60, game_text::kTreatmentInHours, QueRenIndex::QuYiYuanKanDaBing},
+    {BuffType::BingRuGaoHuang, 5000, 15000, 168, 60, game_text::kTreatmentInDays,
+     QueRenIndex::QuYiYuanKanBingRuGaoHuang},
 }};
 
 int PriceOf(const Treatment& treatment, Buff& illness) {
@@ -48,10 +44,10 @@ int PriceOf(const Treatment& treatment, Buff& illness) {
 
 void Offer(const Treatment& treatment, int price) {
   if (!CanAfford(static_cast<float>(price))) {
-    ShowNotice(Fill(GameText(kCannotPay), {{"*", price}}));
+    ShowNotice(Fill(GameText(game_text::kCannotPayTreatment), {{"*", price}}));
     return;
   }
-  const int length = treatment.offer == kOfferInDays ? treatment.hours / 24 : treatment.hours;
+  const int length = treatment.offer == game_text::kTreatmentInDays ? treatment.hours / 24 : treatment.hours;
   AskToConfirm(Fill(GameText(treatment.offer), {{"*", price}, {"@", length}}), treatment.confirmation);
 }
 
@@ -64,7 +60,7 @@ void QuYiYuan() {
       return;
     }
   }
-  ShowNotice(GameText(kNotIll));
+  ShowNotice(GameText(game_text::kNotIll));
 }
 
 // No time passes under the offer, so the price is still the one it named.

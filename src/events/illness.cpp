@@ -7,12 +7,11 @@
 #include "core/game_over/game_over.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/log.h"
 
 namespace oneroom {
 namespace {
-
-constexpr int kAttack = 460;  // Game_Text
 
 void Worsen(BuffType from, BuffType to) {
   AddBuff(to);
@@ -37,7 +36,7 @@ void FaBing() {
   } else {
     Worsen(BuffType::XiaoBing, BuffType::DaBing);
   }
-  PostToFeed(GameText(kAttack));
+  PostToFeed(GameText(game_text::kIllnessAttack));
 }
 
 }  // namespace oneroom

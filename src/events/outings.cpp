@@ -9,20 +9,13 @@
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "events/suitors.h"
 #include "events/surgery.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_Text.
-constexpr int kVisitedToday = 125;
-constexpr int kNotVisitingHours = 126;
-constexpr int kDatedThisWeek = 137;
-constexpr int kNoMoreDatesThisMonth = 138;
-constexpr int kNotDatingHours = 139;
-constexpr int kTooIllToDate = 140;
 
 constexpr float kDateStamina = -50, kDateCleanliness = -30, kDateSatiety = 80;
 
@@ -45,12 +38,12 @@ void EndVisit() {
 // Illness only changes the excuse; it keeps her from no date.
 std::optional<std::string> WhyNoDate(std::size_t suitor) {
   if (story.BenMonthYueHuiCiShu[suitor] >= ShiJianData::MonthYueHuiMaxCiShu) {
-    if (IsIll()) return GameText(kTooIllToDate);
-    return Fill(GameText(kNoMoreDatesThisMonth), {{"[n]", ShiJianData::MonthYueHuiMaxCiShu}});
+    if (IsIll()) return GameText(game_text::kTooIllToDate);
+    return Fill(GameText(game_text::kNoMoreDatesThisMonth), {{"[n]", ShiJianData::MonthYueHuiMaxCiShu}});
   }
-  if (story.isNanBenZhouYueHui[suitor]) return GameText(kDatedThisWeek);
+  if (story.isNanBenZhouYueHui[suitor]) return GameText(game_text::kDatedThisWeek);
   if (!IsWeekend() || !HourWithin(ShiJianData::YueHuiTimeMin, ShiJianData::YueHuiTimeMax))
-    return GameText(kNotDatingHours);
+    return GameText(game_text::kNotDatingHours);
   return std::nullopt;
 }
 
@@ -66,9 +59,9 @@ void EndDate(std::size_t suitor) {
 
 void KanWangMuQin() {
   if (story.isJinTianKanWang) {
-    ShowNotice(GameText(kVisitedToday));
+    ShowNotice(GameText(game_text::kVisitedToday));
   } else if (!HourWithin(ShiJianData::KanWangMinHour, ShiJianData::KanWangMaxHour)) {
-    ShowNotice(GameText(kNotVisitingHours));
+    ShowNotice(GameText(game_text::kNotVisitingHours));
   } else {
     XingDongController::GetInstance().Perform({.state = PlayerZhuangTai::KanWangMuQin,
                                                .animation = DongHuaType::KanWangMuQin,

@@ -9,6 +9,7 @@
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "events/chat_screen.h"
 #include "events/story.h"
 #include "events/story_widgets.h"
@@ -33,9 +34,6 @@ constexpr int kTakeAllowance = 3000201;
 constexpr int kPartEstranged = 3200201, kPartGently = 3300301, kReunite = 3400201;
 
 constexpr float kChanceFromGoodCheer = 0.005f;
-
-// Rows of Game_Text.
-constexpr int kSheIsBack = 461, kSheIsGone = 462;
 
 // The suitors do not answer at night.
 constexpr int kFirstSuitorAnswer = 22002, kLastSuitorAnswer = 29999;
@@ -108,7 +106,7 @@ void EndRomance(bool together) {
   story.isGenBieRenJieHun = !together;
   story.BGMIndex = together ? ShiJianData::kHappySong : ShiJianData::kSadSong;
   BGMManager::GetInstance().ChangeBGM();
-  PostToFeed(GameText(together ? kSheIsBack : kSheIsGone));
+  PostToFeed(GameText(together ? game_text::kSheIsBack : game_text::kSheIsGone));
 }
 
 void ApplyBaiJvYiReply(int reply) {

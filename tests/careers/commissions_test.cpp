@@ -4,6 +4,7 @@
 #include "careers/music/market.h"
 #include "careers/painting/market.h"
 #include "core/game_over/game_over.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -80,7 +81,7 @@ TEST_F(CommissionTest, AnOfferNeedsItsRequirementsAndAFreePlace) {
 
   player.YinYue_Other = 1001;
   Play("right-click\ntap YinYueButton\ntap JieGaoButton\ntap JieGaoButton");
-  EXPECT_EQ(Dismiss(), GameText(107));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kWorksFull));
   EXPECT_EQ(kMusic.works.size(), 5U);
   EXPECT_EQ(GameData::World.YinYueJieGaoList.size(), 1U);
 }
@@ -109,7 +110,7 @@ TEST_F(CommissionTest, ADeadlineThatPassesDuringTheLastActionCostsThePenaltyAndP
   EXPECT_EQ(kMusic.works.at(0)->JiaoGaoTime, 0);
 
   game().AddMinutes(kMinutesPerDay);
-  EXPECT_TRUE(FeedHas(Fill(GameText(421), {{"*", 1000}})));
+  EXPECT_TRUE(FeedHas(Fill(GameText(game_text::kMusicCommissionExpired), {{"*", 1000}})));
   EXPECT_EQ(apartment.Money(), kCash - 2000);
 }
 
@@ -131,12 +132,12 @@ TEST_F(CommissionTest, CancellingAsksFirstAndWarnsOfRuin) {
   AddCommission(kPainting, 4, 3);
   apartment.money = 1000;
   Play("tap HuiHuaButton\ntap QuXiaoButton");
-  EXPECT_EQ(Dismiss(), Fill(GameText(203), {{"*", 1000}}));
+  EXPECT_EQ(Dismiss(), Fill(GameText(game_text::kConfirmBreach), {{"*", 1000}}));
   EXPECT_EQ(kPainting.works.size(), 2U);
 
   Play("tap QuXiaoButton\ntap QueRenButton\ntap QuXiaoButton");
   EXPECT_EQ(apartment.Money(), 0);
-  EXPECT_EQ(game().TextOf("TiShiText"), Fill(GameText(204), {{"*", 1000}}));
+  EXPECT_EQ(game().TextOf("TiShiText"), Fill(GameText(game_text::kConfirmRuin), {{"*", 1000}}));
   Play("tap QueRenButton");
   EXPECT_TRUE(IsRunOver());
 }

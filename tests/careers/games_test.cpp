@@ -1,6 +1,7 @@
 #include "careers/career_test.h"
 #include "careers/programming/market.h"
 #include "careers/programming/works.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -55,7 +56,7 @@ TEST_F(GameProjectTest, TheFormPricesThePlanAndStartsFourLinkedWorks) {
   game().Expect("JieGuoXianShiText", std::to_string(kFee));
   apartment.money = kFee - 1;
   game().Tap("XinZengButton");
-  EXPECT_EQ(Dismiss(), GameText(136));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kCannotPayOutsourcing));
 
   apartment.money = kFee;
   game().Tap("XinZengButton");
@@ -73,7 +74,7 @@ TEST_F(GameProjectTest, TheFormPricesThePlanAndStartsFourLinkedWorks) {
 
 TEST_F(GameProjectTest, TheDesignComesFirstAndTheReleaseLast) {
   StartGame("游戏", SmallGame(0, 0));
-  const std::string done = Fill(GameText(444), {{"[n]", "游戏"}});
+  const std::string done = Fill(GameText(game_text::kGameDone), {{"[n]", "游戏"}});
   Play("tap HuiHuaButton\nabsent GongZuoButton\nabsent QuXiaoButton\nright-click\ntap BianChengButton");
   EXPECT_FALSE(Enabled("GongZuoButton"));
   EXPECT_EQ(game().TextOf("GongZuoTips"), GameText(1014));
@@ -109,7 +110,7 @@ TEST_F(GameProjectTest, OutsourcedWorkWaitsForTheDesignAndThenGoesOnByItself) {
   Play("tap YinYueButton\nabsent GongZuoButton");
   for (int day = 0; day < 5; ++day) BianChengManager::WaiBaoJinDuZengJia();
   EXPECT_EQ(std::pair(kPainting.works[0]->YiGongZuoTime, kMusic.works[0]->YiGongZuoTime), std::pair(48, 32));
-  EXPECT_EQ(Feed(), Fill(GameText(444), {{"[n]", "游戏"}}));
+  EXPECT_EQ(Feed(), Fill(GameText(game_text::kGameDone), {{"[n]", "游戏"}}));
   EXPECT_EQ(kProgramming.works[0]->ZuiHouWanChengMeiShu, 5000);
 }
 

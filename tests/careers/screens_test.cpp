@@ -2,6 +2,7 @@
 
 #include "careers/career_test.h"
 #include "careers/programming/works.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/text.h"
 
@@ -31,21 +32,23 @@ void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
 
 class FormTest : public CareerTest, public testing::WithParamInterface<Form> {};
 
-const Section kSubjects{"TiCai", {3006, 3005, 3004, 3003, 3002, 3001}, 5, 110, 108};
-const Section kMusicStyle{"FengGe", {1002, 1001}, 1, 142, 141};
+using namespace game_text;  // the rows of the refusals
+const Section kSubjects{"TiCai", {3006, 3005, 3004, 3003, 3002, 3001}, 5, kTooFewSubjects, kTooManySubjects};
+const Section kPaintingThemes{"ZhuTi", {3004, 3003, 3002, 3001}, 3, kTooFewPaintingThemes, kTooManyPaintingThemes};
+const Section kMusicStyle{"FengGe", {1002, 1001}, 1, kTooFewMusicStyles, kTooManyMusicStyles};
+const Section kTrackThemes{"ZhuTi", {3003, 3002, 3001}, 2, kTooFewMusicThemes, kTooManyMusicThemes};
+const Section kAlbumThemes{"ZhuTi", {3005, 3004, 3003, 3002, 3001}, 4, kTooFewMusicThemes, kTooManyMusicThemes};
+const Section kGameTypes{"LeiXing", {1003, 1002, 1001}, 1, kTooFewGameTypes, kTooManyGameTypes};
+const Section kGameElements{"YuanSu", {3004, 3003, 3002, 3001}, 3, kTooFewGameElements, kTooManyGameElements};
 
-INSTANTIATE_TEST_SUITE_P(
-    Careers, FormTest,
-    testing::Values(
-        Form{"XieZuo", "XiaoShuo", 107, {kSubjects}}, Form{"HuiHua", "ManHua", 111, {kSubjects}},
-        Form{"HuiHua", "HuaJi", 112, {{"ZhuTi", {3004, 3003, 3002, 3001}, 3, 129, 128}}},
-        Form{"YinYue", "GuanTou", 134, {kMusicStyle, {"ZhuTi", {3003, 3002, 3001}, 2, 143, 145}}},
-        Form{"YinYue", "ZhuanJi", 134, {kMusicStyle, {"ZhuTi", {3005, 3004, 3003, 3002, 3001}, 4, 143, 145}}},
-        Form{"BianCheng",
-             "YouXi",
-             111,
-             {{"LeiXing", {1003, 1002, 1001}, 1, 131, 130}, {"YuanSu", {3004, 3003, 3002, 3001}, 3, 132, 133}}}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Careers, FormTest,
+                         testing::Values(Form{"XieZuo", "XiaoShuo", kWorksFull, {kSubjects}},
+                                         Form{"HuiHua", "ManHua", kWritingFull, {kSubjects}},
+                                         Form{"HuiHua", "HuaJi", kPaintingFull, {kPaintingThemes}},
+                                         Form{"YinYue", "GuanTou", kMusicFull, {kMusicStyle, kTrackThemes}},
+                                         Form{"YinYue", "ZhuanJi", kMusicFull, {kMusicStyle, kAlbumThemes}},
+                                         Form{"BianCheng", "YouXi", kWritingFull, {kGameTypes, kGameElements}}),
+                         testing::PrintToStringParamName());
 
 TEST_P(FormTest, RefusesUntilThereIsRoomATitleAndTheRightNumberOfPicks) {
   const Form& form = GetParam();
@@ -62,7 +65,7 @@ TEST_P(FormTest, RefusesUntilThereIsRoomATitleAndTheRightNumberOfPicks) {
   EXPECT_EQ(refusal(), GameText(form.full));
 
   while (!kProgramming.works.empty()) Cancel(*kProgramming.works[0]);
-  EXPECT_EQ(refusal(), GameText(109));
+  EXPECT_EQ(refusal(), GameText(game_text::kNoTitle));
   game().Type("ZiDingYiBiaoTi", " ");
   for (const Section& section : form.sections) {
     EXPECT_FALSE(Enabled(section.name + "/Content/9/ThisToggle")) << "a locked pick";
@@ -74,7 +77,7 @@ TEST_P(FormTest, RefusesUntilThereIsRoomATitleAndTheRightNumberOfPicks) {
   }
   Play("tap XinZengButton\nexpect DangQianWorkText 1/5\n" + open);
 
-  EXPECT_EQ(refusal(), GameText(109)) << "the form starts afresh";
+  EXPECT_EQ(refusal(), GameText(game_text::kNoTitle)) << "the form starts afresh";
   game().Type("ZiDingYiBiaoTi", "二");
   EXPECT_EQ(refusal(), Fill(GameText(form.sections[0].too_few), {{"[n]", form.sections[0].fewest}}));
 }
@@ -118,7 +121,7 @@ TEST_F(CareerScreenTest, ATitleThatLooksLikeMarkupIsShownAsTyped) {
   Work("XieZuo");
   Play("wait 1\nsave\ncontinue JiQiRen\ntap XieZuoButton");
   EXPECT_EQ(game().TextOf("BiaoTiText"), title);
-  EXPECT_THAT(game().TextOf("XiaoXiList"), HasSubstr(Fill(GameText(443), {{"[n]", title}})));
+  EXPECT_THAT(game().TextOf("XiaoXiList"), HasSubstr(Fill(GameText(game_text::kDesignDone), {{"[n]", title}})));
 }
 
 TEST_F(CareerScreenTest, CreativityIsOnePoolAndStylesTieUpTheCareersOwnPoints) {
@@ -127,7 +130,7 @@ TEST_F(CareerScreenTest, CreativityIsOnePoolAndStylesTieUpTheCareersOwnPoints) {
                                        "id,js_yinyue,js_chuangyi\r\n1001,1000,0\r\n3001,0,401\r\n3002,0,400\r\n");
   Play("tap XieZuoButton\ntap NengLiJieSuoButton\ntap 3001/JieSuoButton\ntap QueRenButton\nright-click\nright-click");
   Play("tap YinYueButton\ntap NengLiJieSuoButton\nexpect PointsContent 600/1000\ntap 3001/JieSuoButton");
-  EXPECT_EQ(Dismiss(), GameText(106));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kTooFewPoints));
   Play("tap 3002/JieSuoButton\ntap DismissButton");
   EXPECT_TRUE(kMusic.unlocked.empty());
 

@@ -2,6 +2,7 @@
 
 #include "careers/career_test.h"
 #include "careers/music/market.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -52,13 +53,13 @@ TEST_F(SellingTest, PublishingAndPrintingNeedCashAndRoomInTheSharedWarehouse) {
   player.ChuBanCangKuLevel = 1;
   apartment.money = 9999;
   Play("tap YinYueButton\ntap ChuBanToggle\ntap ChuBanButton");
-  EXPECT_EQ(Dismiss(), GameText(101));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kNotEnoughCash));
   apartment.money = 24999;
   Play("tap ChuBanButton\ntap YinShuaButton");
-  EXPECT_EQ(Dismiss(), GameText(101));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kNotEnoughCash));
   apartment.money = 15000;
   Play("tap YinShuaButton");
-  EXPECT_EQ(Dismiss(), GameText(122));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kRunDoesNotFit));
 
   novel.KuCunNum = 1000;
   Play("tap YinShuaButton\nexpect CangKuText 2000/2000");
@@ -77,9 +78,9 @@ TEST_F(SellingTest, TheWarehouseCostsTheNextRentToGrowAndShrinksOnlyAroundItsSto
 
   Stocked(kPainting, HuiHuaWorkType::HuaJi, 8000);
   Play("tap CangKuJiangJiButton\ntap CangKuJiangJiButton");
-  EXPECT_EQ(Dismiss(), GameText(123));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kStockDoesNotFit));
   Play("tap CangKuShengJiButton");
-  EXPECT_EQ(Dismiss(), GameText(101));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kNotEnoughCash));
   EXPECT_EQ(player.ChuBanCangKuLevel, 4);
 }
 
@@ -98,7 +99,7 @@ TEST_F(SellingTest, RentIsDueAtTheEndOfAWeekAndUnpaidRentLosesEverything) {
   EXPECT_EQ(album.KuCunNum, 1000);
   EXPECT_EQ(reach_half_past_eleven(14, 2399), 2399);
   EXPECT_EQ(std::pair(player.ChuBanCangKuLevel, album.KuCunNum), std::pair(0, 0));
-  EXPECT_TRUE(FeedHas(GameText(432)));
+  EXPECT_TRUE(FeedHas(GameText(game_text::kWarehouseLost)));
 }
 
 TEST_F(SellingTest, DemandFollowsTheGapToEachMarketsSize) {
@@ -127,7 +128,8 @@ TEST_F(SellingTest, SalesStopAtTheStockAndEachKindHasItsPrice) {
   album.ZuiHouWanChengYinYue = 7000;
   player.XiaoShouChuBanWu();
   player.XiaoShouChuBanWu();
-  EXPECT_EQ(Feed(), Fill(GameText(434), {{"[m]", "36.0"}}) + "\n" + Fill(GameText(459), {{"[m]", "210"}}));
+  EXPECT_EQ(Feed(), Fill(GameText(game_text::kComicsSold), {{"[m]", "36.0"}}) + "\n" +
+                        Fill(GameText(game_text::kAlbumsSold), {{"[m]", "210"}}));
   EXPECT_EQ(apartment.Money(), kCash + 246);
   EXPECT_EQ(GameData::TongJi.ZongShouRu, 246);
   EXPECT_FLOAT_EQ(player.RenQi_Other, 1001.4f);

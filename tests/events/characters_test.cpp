@@ -3,6 +3,7 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
+#include "core/tables/text_rows/game_text.h"
 #include "events/inspiration.h"
 #include "events/story_test.h"
 #include "events/stress.h"
@@ -74,7 +75,7 @@ TEST_F(Characters, EachUntreatedAttackIsWorseAndTheThirdIsTheLast) {
   MidnightBefore(7);
   EXPECT_TRUE(player.HasBuff(BuffType::DaBing));
   EXPECT_FALSE(player.HasBuff(BuffType::XiaoBing));
-  EXPECT_THAT(Feed(), HasSubstr(GameText(460)));
+  EXPECT_THAT(Feed(), HasSubstr(GameText(game_text::kIllnessAttack)));
   MidnightBefore(28 + 12);
   EXPECT_TRUE(player.HasBuff(BuffType::BingRuGaoHuang));
   EXPECT_FALSE(player.HasBuff(BuffType::DaBing));

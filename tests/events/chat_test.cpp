@@ -1,3 +1,4 @@
+#include "core/tables/text_rows/game_text.h"
 #include "events/chat_screen.h"
 #include "events/replies.h"
 #include "events/story_test.h"
@@ -111,7 +112,7 @@ TEST_F(Chat, AReplyMustBePaidFor) {
                                                 "id,HaoGanBH,XianJinBH\r\n1000201,0,0\r\n1000202,5,-600\r\n");
   apartment.money = 599;
   Answer(10002, 1000202);
-  EXPECT_EQ(Dismiss(), GameText(101));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kNotEnoughCash));
   EXPECT_EQ(Mother().HaoGan, 40);
 
   apartment.money = 600;
@@ -119,7 +120,7 @@ TEST_F(Chat, AReplyMustBePaidFor) {
   EXPECT_EQ(apartment.Money(), 0);
   EXPECT_EQ(Mother().HaoGan, 45);
   EXPECT_THAT(game().TextOf("Lines/1"), HasSubstr("600"));
-  EXPECT_THAT(Feed(), HasSubstr(Fill(GameText(425), {{"*", 600}})));
+  EXPECT_THAT(Feed(), HasSubstr(Fill(GameText(game_text::kCashSpent), {{"*", 600}})));
   Play("right-click\ntap XinXiButton");
   EXPECT_THAT(RowsOf("Replies"), IsEmpty());
 }
@@ -131,7 +132,7 @@ TEST_F(Chat, MedicineIsSoldAtTheDiagnosedPrice) {
   story.DanWeiYongYaoFei = 2000;
   apartment.money = 11999;
   Answer(11004, 1100401);
-  EXPECT_EQ(Dismiss(), GameText(101));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kNotEnoughCash));
   game().Tap("1100402/Reply");
   EXPECT_EQ(apartment.Money(), 5999);
   game().Expect("ShouShuChengGongLvText", " 4.0%");

@@ -1,6 +1,7 @@
 #include "events/outings.h"
 
 #include "core/clock/buffs.h"
+#include "core/tables/text_rows/game_text.h"
 #include "events/hospital.h"
 #include "events/story_test.h"
 #include "events/story_widgets.h"
@@ -21,14 +22,14 @@ TEST_F(Outings, MotherIsVisitedOnceADayInVisitingHours) {
   for (const int hour : {7, 17}) {
     SetClock(1, hour);
     GoOut("KanWangMaMaButton");
-    EXPECT_EQ(Dismiss(), GameText(126));
+    EXPECT_EQ(Dismiss(), GameText(game_text::kNotVisitingHours));
   }
   SetClock(1, 16, 59);
   GoOut("KanWangMaMaButton");
   EXPECT_EQ(apartment.Hour(), 20);
   game().Expect("ShouShuChengGongLvText", " 1.5%");
   GoOut("KanWangMaMaButton");
-  EXPECT_EQ(Dismiss(), GameText(125));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kVisitedToday));
 
   game().AddMinutes(200);
   EXPECT_FALSE(story.isJinTianKanWang);
@@ -37,19 +38,20 @@ TEST_F(Outings, MotherIsVisitedOnceADayInVisitingHours) {
 TEST_F(Outings, TheHospitalChargesMoreTheLongerOneWaited) {
   Begin(RenWuType::ZhaiNan);
   QuYiYuan();
-  EXPECT_EQ(Dismiss(), GameText(113));
+  EXPECT_EQ(Dismiss(), GameText(game_text::kNotIll));
 
   const struct {
     BuffType illness;
     int price_at_half_time, offer, length;
-  } cases[] = {
-      {BuffType::BingRuGaoHuang, 12500, 208, 7}, {BuffType::DaBing, 4000, 207, 72}, {BuffType::XiaoBing, 1000, 207, 8}};
+  } cases[] = {{BuffType::BingRuGaoHuang, 12500, game_text::kTreatmentInDays, 7},
+               {BuffType::DaBing, 4000, game_text::kTreatmentInHours, 72},
+               {BuffType::XiaoBing, 1000, game_text::kTreatmentInHours, 8}};
   for (const auto& [illness, price, offer, length] : cases) {
     AddBuff(illness);  // the graver ones stay, and the mildest is offered
     player.FindBuff(illness)->ShengYuChiXuTimeMin /= 2;
     apartment.money = static_cast<float>(price - 1);
     QuYiYuan();
-    EXPECT_EQ(Dismiss(), Fill(GameText(114), {{"*", price}}));
+    EXPECT_EQ(Dismiss(), Fill(GameText(game_text::kCannotPayTreatment), {{"*", price}}));
     apartment.money = static_cast<float>(price);
     QuYiYuan();
     EXPECT_EQ(Dismiss(), Fill(GameText(offer), {{"*", price}, {"@", length}}));
@@ -86,23 +88,23 @@ TEST_F(Outings, DatesAreAtWeekendsOnceAWeekAndTwiceAMonth) {
     SetClock(day - 1, 23, 59);
     game().AddMinutes(1);
   };
-  EXPECT_EQ(refusal_at(5, 12), GameText(139));
-  EXPECT_EQ(refusal_at(6, 9), GameText(139));
-  EXPECT_EQ(refusal_at(6, 19), GameText(139));
+  EXPECT_EQ(refusal_at(5, 12), GameText(game_text::kNotDatingHours));
+  EXPECT_EQ(refusal_at(6, 9), GameText(game_text::kNotDatingHours));
+  EXPECT_EQ(refusal_at(6, 19), GameText(game_text::kNotDatingHours));
   player.SetBaoShi(10);
   EXPECT_EQ(refusal_at(6, 18), "");
   EXPECT_THAT((std::array{player.TiLi(), player.QingJie(), player.BaoShi()}), ElementsAre(50, 70, 90));
   EXPECT_EQ(Contact(2004).LastShiJianID, 23021);
-  EXPECT_EQ(refusal_at(7, 12), GameText(137));
+  EXPECT_EQ(refusal_at(7, 12), GameText(game_text::kDatedThisWeek));
 
   sleep_into(8);
   player.SetTiLi(100);
   AddBuff(BuffType::XiaoBing);
   EXPECT_EQ(refusal_at(14, 10), "") << "illness keeps her from no date";
   EXPECT_EQ(Contact(2004).LianXiRenXiaoXiList.size(), 1) << "he writes after the first only";
-  EXPECT_EQ(refusal_at(20, 12), GameText(140));
+  EXPECT_EQ(refusal_at(20, 12), GameText(game_text::kTooIllToDate));
   RemoveBuffs(BuffType::XiaoBing);
-  EXPECT_EQ(refusal_at(20, 12), Fill(GameText(138), {{"[n]", 2}}));
+  EXPECT_EQ(refusal_at(20, 12), Fill(GameText(game_text::kNoMoreDatesThisMonth), {{"[n]", 2}}));
   sleep_into(29);
   EXPECT_EQ(refusal_at(34, 12), "");
   EXPECT_EQ(story.ZongYueHuiCiShu[kVet], 3);

@@ -9,6 +9,7 @@
 #include "core/records/effect_texts.h"
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -23,10 +24,6 @@ constexpr int kNeeds = 3014;
 constexpr int kUnlocked = 3015;
 constexpr int kCostOfEach = 6001;
 constexpr int kHowUnlockingWorks = 21030;
-
-// Rows of Game_Text.
-constexpr int kTooFewPoints = 106;
-constexpr int kConfirmUnlock = 202;
 
 bool IsTechnique(int id) { return !IsStyle(id) && !IsTheme(id); }
 
@@ -105,8 +102,8 @@ void AbilityScreen::DianJiJieSuo(int id) {
   if (career_.HasUnlocked(id) || IsTechnique(id)) return;
   const PlayerData& player = GameData::Player;
   const int free_points = player.Total(PaidFrom(id)) - player.NengLiZhanYongNum(PaidFrom(id));
-  if (free_points < CostOf(id)) return ShowNotice(GameText(kTooFewPoints));
-  AskToConfirm(Fill(GameText(kConfirmUnlock), {{"*", career_.AbilityName(id)}}), confirmation_);
+  if (free_points < CostOf(id)) return ShowNotice(GameText(game_text::kTooFewPoints));
+  AskToConfirm(Fill(GameText(game_text::kConfirmUnlock), {{"*", career_.AbilityName(id)}}), confirmation_);
 }
 
 void AbilityScreen::JieSuoNengLiChengGong() {

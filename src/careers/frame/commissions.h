@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "careers/frame/career.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 
@@ -24,16 +25,20 @@ struct Commissions {
   int delivered_line;
 };
 
-inline constexpr Commissions<HuiHuaWorkData> kPaintingCommissions{.career = kPainting,
-                                                                  .offers = GameData::World.HuiHuaJieGaoList,
-                                                                  .expired_line = 401,
-                                                                  .cancelled_line = 402,
-                                                                  .delivered_line = 403};
+inline constexpr Commissions<HuiHuaWorkData> kPaintingCommissions{
+    .career = kPainting,
+    .offers = GameData::World.HuiHuaJieGaoList,
+    .expired_line = game_text::kPaintingCommissionExpired,
+    .cancelled_line = game_text::kPaintingCommissionCancelled,
+    .delivered_line = game_text::kPaintingCommissionDelivered,
+};
 
-inline constexpr Commissions<YinYueWorkData> kMusicCommissions{.career = kMusic,
-                                                               .offers = GameData::World.YinYueJieGaoList,
-                                                               .expired_line = 421,
-                                                               .cancelled_line = 422,
-                                                               .delivered_line = 423};
+inline constexpr Commissions<YinYueWorkData> kMusicCommissions{
+    .career = kMusic,
+    .offers = GameData::World.YinYueJieGaoList,
+    .expired_line = game_text::kMusicCommissionExpired,
+    .cancelled_line = game_text::kMusicCommissionCancelled,
+    .delivered_line = game_text::kMusicCommissionDelivered,
+};
 
 }  // namespace oneroom

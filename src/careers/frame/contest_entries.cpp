@@ -2,15 +2,12 @@
 
 #include "core/feed/feed.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_Text.
-constexpr int kWithdrawn = 414;
-constexpr int kSubmitted = 415;
 
 bool EntriesHaveClosed() { return GameData::ChangJing.Day() == kDaysPerMonth; }
 
@@ -20,7 +17,7 @@ template <class Work>
 void ContestEntries<Work>::Submit(Work& entry) const {
   if (EntriesHaveClosed()) return;
   contest.ZhuangTai = HuoDongZhuangTai::YiCanSai;
-  PostToFeed(Fill(GameText(kSubmitted), {{"*", Literal(entry.Name)}}));
+  PostToFeed(Fill(GameText(game_text::kSubmitted), {{"*", Literal(entry.Name)}}));
   career.Complete(entry);
 }
 
@@ -37,7 +34,7 @@ void ContestEntries<Work>::Withdraw(const Work& entry) const {
   contest.ZhuangTai = HuoDongZhuangTai::WeiBaoMing;
   career.Remove(entry);
   PlaySound(kBinSound);
-  PostToFeed(GameText(kWithdrawn));
+  PostToFeed(GameText(game_text::kWithdrawn));
 }
 
 template struct ContestEntries<XieZuoWorkData>;

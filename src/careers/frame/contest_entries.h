@@ -2,6 +2,7 @@
 
 #include "careers/frame/career.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 
@@ -22,21 +23,21 @@ inline constexpr ContestEntries<XieZuoWorkData> kStoryEntries{
     .career = kWriting,
     .contest = GameData::HuoDong.DuanPianXiaoShuoBiSai,
     .name_row = game_huo_dong::kStoryContestName,
-    .closed_line = 416,
+    .closed_line = game_text::kStoryContestClosed,
 };
 
 inline constexpr ContestEntries<HuiHuaWorkData> kIllustrationEntries{
     .career = kPainting,
     .contest = GameData::HuoDong.ChaHuaBiSai,
     .name_row = game_huo_dong::kIllustrationContestName,
-    .closed_line = 439,
+    .closed_line = game_text::kIllustrationContestClosed,
 };
 
 inline constexpr ContestEntries<YinYueWorkData> kMusicEntries{
     .career = kMusic,
     .contest = GameData::HuoDong.YinYueBiSai,
     .name_row = game_huo_dong::kMusicContestName,
-    .closed_line = 453,
+    .closed_line = game_text::kMusicContestClosed,
 };
 
 }  // namespace oneroom

@@ -6,6 +6,7 @@
 #include "careers/frame/labels.h"
 #include "core/panels/prompt.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/typing/input_checks.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
@@ -21,8 +22,6 @@ constexpr int kCharging = 4005;
 constexpr int kChargingHint = 4006;
 constexpr int kCreate = 4009;
 
-constexpr int kNoTitle = 109;  // Game_Text
-
 constexpr int kTitleLimit = 32;  // twelve Chinese characters, as InputController counts
 constexpr int TiCaiXuanZeMaxNum = 5;
 
@@ -32,8 +31,8 @@ constexpr PickRule kSubjectRule{.career = kWriting,
                                 .most = TiCaiXuanZeMaxNum,
                                 .heading = career_label::kSubjects,
                                 .hint = 4004,
-                                .too_many = 108,
-                                .too_few = 110};
+                                .too_many = game_text::kTooManySubjects,
+                                .too_few = game_text::kTooFewSubjects};
 
 }  // namespace
 
@@ -72,7 +71,7 @@ OptionList& CreationForm::AddFreeOrPaid(int usual) {
 }
 
 bool CreationForm::CheckTitleAndPicks() const {
-  if (title().empty()) return Refuse(kNoTitle);
+  if (title().empty()) return Refuse(game_text::kNoTitle);
   return std::ranges::all_of(Picks.rows(), &PickList::CheckEnough);
 }
 

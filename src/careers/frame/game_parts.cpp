@@ -2,14 +2,10 @@
 
 #include "core/feed/feed.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-constexpr int kGameDone = 444;  // Game_Text
-
-}  // namespace
 
 GameParts GameOf(const WorkData& part) { return GameData::Player.PartsOfGame(part.WeiYiIndex); }
 
@@ -21,7 +17,7 @@ bool IsGameDone(const WorkData& part) {
 }
 
 void AnnounceIfGameDone(const WorkData& part) {
-  if (IsGameDone(part)) PostToFeed(Fill(GameText(kGameDone), {{"[n]", Literal(part.Name)}}));
+  if (IsGameDone(part)) PostToFeed(Fill(GameText(game_text::kGameDone), {{"[n]", Literal(part.Name)}}));
 }
 
 }  // namespace oneroom

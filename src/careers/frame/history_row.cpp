@@ -3,6 +3,7 @@
 #include <array>
 
 #include "careers/frame/labels.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
@@ -21,8 +22,6 @@ constexpr int kSubmittedOn = 4034;
 constexpr int kFirstChapter = 4036;
 constexpr std::array kContestResults = {4033, 4030, 4031, 4032, 4029};  // by HuoJiangQingKuang
 
-constexpr int kReadersTip = 1003;  // Game_Text
-
 }  // namespace
 
 void HistoryRow::Describe(std::string_view what, std::string_view result, int date_label) {
@@ -39,7 +38,7 @@ void HistoryRow::DescribeSerial(const Serial& serial) {
            Lines({Spaced(kReaders, std::to_string(serial.YueDuLiang)),
                   Spaced(career_label::kIncome, Shortest(work()->Money()))}),
            kUpdatedOn);
-  SetTip(*this, kReadersTip);
+  SetTip(*this, game_text::kReadersTip);
 }
 
 void HistoryRow::DescribeContestEntry(const PrintableWork& entry, int contest_name_row) {

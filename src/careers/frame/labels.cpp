@@ -4,6 +4,7 @@
 #include "core/records/apartment_data.h"
 #include "core/records/effect_texts.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -19,10 +20,6 @@ constexpr int kLeft = 3019;
 constexpr int kGain = 3026;
 constexpr int kCharging = 4015;
 constexpr int kEnteredIn = 4028;
-
-// Rows of Game_Text.
-constexpr int kConfirmBreach = 203;
-constexpr int kConfirmRuin = 204;
 
 }  // namespace
 
@@ -52,7 +49,7 @@ std::string PopularityGain(const CommissionWork& work) {
 
 std::string BreachQuestion(const CommissionWork& work) {
   const bool can_pay = CanAfford(static_cast<float>(work.PeiKuan()));
-  return Fill(GameText(can_pay ? kConfirmBreach : kConfirmRuin), {{"*", work.PeiKuan()}});
+  return Fill(GameText(can_pay ? game_text::kConfirmBreach : game_text::kConfirmRuin), {{"*", work.PeiKuan()}});
 }
 
 }  // namespace oneroom

@@ -9,7 +9,6 @@
 // The words and lines that the careers' screens have in common.
 namespace oneroom {
 
-// Rows of Game_UI.
 namespace career_label {
 inline constexpr int kUnlockAbilities = 3008;
 inline constexpr int kSubjects = 3021;
@@ -40,18 +39,6 @@ inline constexpr int kStockTrack = 5008;
 inline constexpr int kAlbum = 5009;
 inline constexpr int kGame = 6004;
 }  // namespace career_label
-
-// Rows of Game_Text.
-namespace career_notice {
-inline constexpr int kWorksFull = 107;
-inline constexpr int kWritingFull = 111;
-inline constexpr int kPaintingFull = 112;
-inline constexpr int kMusicFull = 134;
-inline constexpr int kProgrammingFull = 135;
-inline constexpr int kConfirmAbandon = 205;
-inline constexpr int kConfirmFinish = 206;
-inline constexpr int kConfirmDiscard = 209;
-}  // namespace career_notice
 
 // Between the items of one line.
 inline constexpr const char* kGap = "    ";

@@ -7,6 +7,7 @@
 #include "core/panels/prompt.h"
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/sound.h"
 
 namespace oneroom {
@@ -39,7 +40,7 @@ void OfferRow<Work>::XianShiXinXi() {
 template <class Work>
 void OfferRow<Work>::DianJiJieGao() {
   SettingController::PlayButtonSound();
-  if (commissions_.career.IsFull()) return ShowNotice(GameText(career_notice::kWorksFull));
+  if (commissions_.career.IsFull()) return ShowNotice(GameText(game_text::kWorksFull));
   commissions_.Accept(DataInThis);
   PlaySound(kNewWorkSound);
   RefreshCareerPages();

@@ -6,18 +6,13 @@
 #include "careers/frame/earnings.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-// Rows of Game_Text.
-constexpr int kNovelsSold = 433;
-constexpr int kComicsSold = 434;
-constexpr int kArtBooksSold = 441;
-constexpr int kAlbumsSold = 459;
 
 constexpr int kTrickle = 10;      // the most copies a day that a sated market takes
 constexpr int kNearlySated = 50;  // copies short of an art book's or an album's ceiling
@@ -80,10 +75,10 @@ void Sell(const SharedList<Work>& history, decltype(Work::WorkType) kind, Demand
 }  // namespace
 
 void PlayerData::XiaoShouChuBanWu() {
-  Sell(XieZuoChuangZuoLiShiList, XieZuoWorkType::XiaoShuo, ForNovel, kNovelsSold, 1);
-  Sell(HuiHuaChuangZuoLiShiList, HuiHuaWorkType::ManHuaLianZai, ForComic, kComicsSold, 1);
-  Sell(HuiHuaChuangZuoLiShiList, HuiHuaWorkType::HuaJi, ForArtBook, kArtBooksSold, 1);
-  Sell(YinYueChuangZuoLiShiList, YinYueWorkType::YinYueZhuanJi, ForAlbum, kAlbumsSold, 0);
+  Sell(XieZuoChuangZuoLiShiList, XieZuoWorkType::XiaoShuo, ForNovel, game_text::kNovelsSold, 1);
+  Sell(HuiHuaChuangZuoLiShiList, HuiHuaWorkType::ManHuaLianZai, ForComic, game_text::kComicsSold, 1);
+  Sell(HuiHuaChuangZuoLiShiList, HuiHuaWorkType::HuaJi, ForArtBook, game_text::kArtBooksSold, 1);
+  Sell(YinYueChuangZuoLiShiList, YinYueWorkType::YinYueZhuanJi, ForAlbum, game_text::kAlbumsSold, 0);
 }
 
 }  // namespace oneroom

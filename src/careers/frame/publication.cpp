@@ -10,6 +10,7 @@
 #include "core/panels/prompt.h"
 #include "core/payment.h"
 #include "core/settings/settings_screen.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -25,9 +26,6 @@ constexpr int kPriceOfCopy = 4042;
 constexpr int kStock = 4043;
 constexpr int kUnpublished = 4045;
 constexpr int kPublishedOn = 4046;
-
-// Rows of Game_Text.
-constexpr int kRunDoesNotFit = 122;
 
 constexpr int kRun = PlayerData::DanCiYinShuaXiaoHuiNum;
 
@@ -76,7 +74,7 @@ void PublicationRow::DianJiYinShua() {
   SettingController::PlayButtonSound();
   const float cost = edition_.unit_cost * kRun;
   if (!CanAfford(cost)) return ShowNotEnoughCash();
-  if (RoomLeft(GameData::Player.ChuBanCangKuLevel) < kRun) return ShowNotice(GameText(kRunDoesNotFit));
+  if (RoomLeft(GameData::Player.ChuBanCangKuLevel) < kRun) return ShowNotice(GameText(game_text::kRunDoesNotFit));
   Invest(cost);
   DataInThis->KuCunNum += kRun;
   RefreshCareerPages();

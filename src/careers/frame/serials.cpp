@@ -6,6 +6,7 @@
 #include "core/apartment/status_display.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -14,7 +15,6 @@
 namespace oneroom {
 namespace {
 
-constexpr int kLastChapterLine = 404;  // Game_Text
 constexpr float kNoInterest = -0.01f;  // where the interest in a forgotten serial rests
 
 float Decayed(float interest) {
@@ -67,7 +67,7 @@ void Serials<Work>::Finish(const Work& work) const {
   published.SetZhangJieNum(published.ZhangJieNum() + 1);
   published.FaBuTimeDay = GameData::ChangJing.DayNum();
   career.Remove(work);
-  PostToFeed(GameText(kLastChapterLine));
+  PostToFeed(GameText(game_text::kChapterPosted));
 }
 
 template <class Work>

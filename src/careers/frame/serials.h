@@ -1,6 +1,7 @@
 #pragma once
 
 #include "careers/frame/career.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 
@@ -29,19 +30,23 @@ struct Serials {
   int income_line;
 };
 
-inline constexpr Serials<XieZuoWorkData> kNovels{.career = kWriting,
-                                                 .next_history_id = &PlayerData::DangQianXieZuoLiShiID,
-                                                 .chapters_to_finish = PlayerData::XieZuoXiaoShuoWanJieMinNum,
-                                                 .chapters_to_print = PlayerData::XiaoShuoChuBanZhangJieNum,
-                                                 .chapter_line = 404,
-                                                 .income_line = 406};
+inline constexpr Serials<XieZuoWorkData> kNovels{
+    .career = kWriting,
+    .next_history_id = &PlayerData::DangQianXieZuoLiShiID,
+    .chapters_to_finish = PlayerData::XieZuoXiaoShuoWanJieMinNum,
+    .chapters_to_print = PlayerData::XiaoShuoChuBanZhangJieNum,
+    .chapter_line = game_text::kChapterPosted,
+    .income_line = game_text::kNovelIncome,
+};
 
-inline constexpr Serials<HuiHuaWorkData> kComics{.career = kPainting,
-                                                 .next_history_id = &PlayerData::DangQianHuiHuaLiShiID,
-                                                 .chapters_to_finish = PlayerData::WanJieManHuaMinZhangJieNum,
-                                                 .chapters_to_print = PlayerData::ManHuaChuBanZhangJieNum,
-                                                 .chapter_line = 408,
-                                                 .income_line = 409};
+inline constexpr Serials<HuiHuaWorkData> kComics{
+    .career = kPainting,
+    .next_history_id = &PlayerData::DangQianHuiHuaLiShiID,
+    .chapters_to_finish = PlayerData::WanJieManHuaMinZhangJieNum,
+    .chapters_to_print = PlayerData::ManHuaChuBanZhangJieNum,
+    .chapter_line = game_text::kComicChapterPosted,
+    .income_line = game_text::kComicIncome,
+};
 
 // Each chapter moves a snapshot halfway to the player's present total.
 void BlendSnapshot(int& snapshot, Attribute attribute);

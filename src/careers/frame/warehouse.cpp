@@ -5,16 +5,10 @@
 #include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_Text.
-constexpr int kRentPaid = 431;
-constexpr int kWarehouseLost = 432;
-
-}  // namespace
 
 int RoomLeft(int level) { return PlayerData::GetChuBanCangKuRongLiang(level) - GameData::Player.GetZongKuCun(); }
 
@@ -23,11 +17,11 @@ void PlayerData::ShouQuChuBanCangKuZuJin() {
   if (rent == 0) return;
   if (CanAfford(static_cast<float>(rent))) {
     Pay(static_cast<float>(rent));
-    PostToFeed(Fill(GameText(kRentPaid), {{"[m]", rent}}));
+    PostToFeed(Fill(GameText(game_text::kWarehouseRentPaid), {{"[m]", rent}}));
   } else {
     ChuBanCangKuLevel = 0;
     QingKongAllKuCun();
-    PostToFeed(GameText(kWarehouseLost));
+    PostToFeed(GameText(game_text::kWarehouseLost));
     RefreshCareerPages();
   }
 }

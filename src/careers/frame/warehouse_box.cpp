@@ -6,6 +6,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/tooltips/tips.h"
 #include "platform/text.h"
 
@@ -17,17 +18,15 @@ constexpr int kWarehouse = 4038;
 constexpr int kUpgrade = 21020;
 constexpr int kDowngrade = 21021;
 
-constexpr int kStockDoesNotFit = 123;  // Game_Text
-
 }  // namespace
 
 WarehouseBox::WarehouseBox(ui::Element* page)
     : Group(page, "CangKu"),
       CangKuShengJiButton(this, "CangKuShengJiButton", GameUi(kUpgrade), [this] { ShengJiCangKu(); }),
       CangKuJiangJiButton(this, "CangKuJiangJiButton", GameUi(kDowngrade), [this] { JiangJiCangKu(); }) {
-  SetTip(CangKuText, tip::kWarehouse);
-  SetTip(CangKuShengJiButton, tip::kWarehouseUp);
-  SetTip(CangKuJiangJiButton, tip::kWarehouseDown);
+  SetTip(CangKuText, game_text::kWarehouseTip);
+  SetTip(CangKuShengJiButton, game_text::kWarehouseUpTip);
+  SetTip(CangKuJiangJiButton, game_text::kWarehouseDownTip);
 }
 
 void WarehouseBox::CangKuMiaoShuUpdate() {
@@ -55,7 +54,7 @@ void WarehouseBox::JiangJiCangKu() {
   SettingController::PlayButtonSound();
   if (GameData::Player.ChuBanCangKuLevel <= 0) return;
   const int level = GameData::Player.ChuBanCangKuLevel - 1;
-  if (RoomLeft(level) < 0) return ShowNotice(GameText(kStockDoesNotFit));
+  if (RoomLeft(level) < 0) return ShowNotice(GameText(game_text::kStockDoesNotFit));
   SetLevel(level);
 }
 

@@ -7,13 +7,12 @@
 #include "careers/frame/offers.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
-
-constexpr int kTracksSold = 452;  // Game_Text
 
 constexpr std::array JieGaoJianDanType = {10001, 10004, 10010};
 constexpr std::array JieGaoFuZaType = {10002, 10003, 10005, 10006, 10007, 10008, 10009};
@@ -59,7 +58,7 @@ void YinYueManager::GuanTouYinYueMeiDayXiaoShou() {
   }
   if (income <= 0) return;
   Earn(income);
-  PostToFeed(Fill(GameText(kTracksSold), {{"[m]", Fixed(income, 0)}}));
+  PostToFeed(Fill(GameText(game_text::kTracksSold), {{"[m]", Fixed(income, 0)}}));
 }
 
 }  // namespace oneroom

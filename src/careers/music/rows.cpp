@@ -5,6 +5,7 @@
 #include "careers/frame/contest_entries.h"
 #include "careers/frame/labels.h"
 #include "core/tables/images_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -74,9 +75,9 @@ void YinYueWorkCellController::DianJiChaButton() {
     case JieGao:
       return Ask(BreachQuestion(*DataInThis), QueRenIndex::QuXiaoYinYueJieGaoWork);
     case GuanTouYinYue:
-      return Ask(GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueGuanTouWork);
+      return Ask(GameText(game_text::kConfirmDiscard), QueRenIndex::QuXiaoYinYueGuanTouWork);
     case YinYueZhuanJi:
-      return Ask(GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoYinYueZhuanJiWork);
+      return Ask(GameText(game_text::kConfirmDiscard), QueRenIndex::QuXiaoYinYueZhuanJiWork);
     default:
       return CancelNow();
   }

@@ -5,6 +5,7 @@
 #include "careers/frame/labels.h"
 #include "careers/music/market.h"
 #include "careers/music/rows.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 namespace {
@@ -24,8 +25,8 @@ constexpr PickRule kStyleRule{.career = kMusic,
                               .most = 1,
                               .heading = career_label::kMusicStyles,
                               .hint = 5007,
-                              .too_many = 141,
-                              .too_few = 142};
+                              .too_many = game_text::kTooManyMusicStyles,
+                              .too_few = game_text::kTooFewMusicStyles};
 
 constexpr PickRule ThemeRule(int count) {
   return {.career = kMusic,
@@ -34,8 +35,8 @@ constexpr PickRule ThemeRule(int count) {
           .most = count,
           .heading = career_label::kMusicThemes,
           .hint = 5004,
-          .too_many = 145,
-          .too_few = 143};
+          .too_many = game_text::kTooManyMusicThemes,
+          .too_few = game_text::kTooFewMusicThemes};
 }
 
 // The music forms leave a space after the label.
@@ -54,7 +55,7 @@ class MusicForm : public CreationForm {
 
  private:
   bool Create() override {
-    if (kMusic.IsFull()) return Refuse(career_notice::kMusicFull);
+    if (kMusic.IsFull()) return Refuse(game_text::kMusicFull);
     if (!CheckTitleAndPicks()) return false;
     std::vector<int> abilities = styles_.Picked();
     for (const int theme : themes_.Picked()) abilities.push_back(theme);

@@ -7,15 +7,9 @@
 #include "careers/frame/game_parts.h"
 #include "careers/music/market.h"
 #include "core/feed/feed.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_Text.
-constexpr int kTrackDone = 451;
-constexpr int kAlbumDone = 458;
-
-}  // namespace
 
 void StartStockTrack(std::string title, std::vector<int> abilities) {
   YinYueWorkData& track =
@@ -38,10 +32,10 @@ void Settle(YinYueWorkData& work) {
       GameOf(work).program->ZuiHouWanChengYinYue = GameData::Player.ZongYinYue();
       return AnnounceIfGameDone(work);
     case YinYueWorkType::GuanTouYinYue:
-      PostToFeed(GameText(kTrackDone));
+      PostToFeed(GameText(game_text::kTrackDone));
       return kMusic.Complete(work);
     case YinYueWorkType::YinYueZhuanJi:
-      PostToFeed(GameText(kAlbumDone));
+      PostToFeed(GameText(game_text::kAlbumDone));
       return kMusic.Complete(work);
     case YinYueWorkType::YinYueBiSai:
       return kMusicEntries.Submit(work);

@@ -5,6 +5,7 @@
 #include "careers/frame/serials.h"
 #include "careers/pages.h"
 #include "core/tables/images_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 
@@ -14,9 +15,6 @@ namespace {
 using enum HuiHuaWorkType;
 
 constexpr int kGameArt = 6023;  // Game_UI
-
-// Rows of Game_Text.
-constexpr int kScriptComesFirst = 1005;
 
 WorkLook LookOf(const HuiHuaWorkData& work) {
   const WorkLook::Picks themes{career_label::kPaintingThemes, &kPainting, work.HuiHuaZhuTiList};
@@ -61,8 +59,8 @@ void HuiHuaWorkCellController::Describe() {
       return DescribeCommission(work);
     case ManHuaLianZai:
       DescribeSerial(work, work.JiaoBenZhangJieNum);
-      WaitFor(work.isHuiHuaStart(), kScriptComesFirst);
-      return OfferChapter(kComics.CanFinish(work), tip::kFinishComic);
+      WaitFor(work.isHuiHuaStart(), game_text::kScriptComesFirst);
+      return OfferChapter(kComics.CanFinish(work), game_text::kFinishComicTip);
     case ChaHuaBiSai:
       return DescribeContestEntry(kIllustrationEntries.name_row);
     case HuaJi:
@@ -77,9 +75,9 @@ void HuiHuaWorkCellController::DianJiChaButton() {
     case JieGao:
       return Ask(BreachQuestion(*DataInThis), QueRenIndex::QuXiaoHuiHuaJieGaoWork);
     case ManHuaLianZai:
-      return Ask(GameText(career_notice::kConfirmAbandon), QueRenIndex::QuXiaoHuiHuaChuangZuoManHuaLianZaiWork);
+      return Ask(GameText(game_text::kConfirmAbandon), QueRenIndex::QuXiaoHuiHuaChuangZuoManHuaLianZaiWork);
     case HuaJi:
-      return Ask(GameText(career_notice::kConfirmDiscard), QueRenIndex::QuXiaoHuaJiWork);
+      return Ask(GameText(game_text::kConfirmDiscard), QueRenIndex::QuXiaoHuaJiWork);
     default:
       return CancelNow();
   }
@@ -91,7 +89,7 @@ void HuiHuaWorkCellController::DianJiFaBuButton() {
 }
 
 void HuiHuaWorkCellController::DianJiWanJieButton() {
-  Ask(GameText(career_notice::kConfirmFinish), QueRenIndex::WanJieHuiHuaChuangZuoManHuaLianZaiWork);
+  Ask(GameText(game_text::kConfirmFinish), QueRenIndex::WanJieHuiHuaChuangZuoManHuaLianZaiWork);
 }
 
 MeiShuLiShiCellController::MeiShuLiShiCellController(const std::shared_ptr<HuiHuaWorkData>& work)

@@ -4,6 +4,7 @@
 #include "careers/frame/serials.h"
 #include "careers/painting/market.h"
 #include "careers/painting/rows.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
@@ -27,8 +28,8 @@ constexpr PickRule kThemeRule{.career = kPainting,
                               .most = ZhuTiXuanZeMaxNum,
                               .heading = career_label::kPaintingThemes,
                               .hint = 3027,
-                              .too_many = 128,
-                              .too_few = 129};
+                              .too_many = game_text::kTooManyPaintingThemes,
+                              .too_few = game_text::kTooFewPaintingThemes};
 
 class ComicForm : public CreationForm {
  public:
@@ -42,8 +43,8 @@ class ComicForm : public CreationForm {
 
  private:
   bool Create() override {
-    if (kWriting.IsFull()) return Refuse(career_notice::kWritingFull);
-    if (kPainting.IsFull()) return Refuse(career_notice::kPaintingFull);
+    if (kWriting.IsFull()) return Refuse(game_text::kWritingFull);
+    if (kPainting.IsFull()) return Refuse(game_text::kPaintingFull);
     if (!CheckTitleAndPicks()) return false;
     StartComic(title(), subjects_.Picked(), charging_.Chosen() == kPaidOption);
     return true;
@@ -75,7 +76,7 @@ class ArtBookForm : public CreationForm {
   }
 
   bool Create() override {
-    if (kPainting.IsFull()) return Refuse(career_notice::kPaintingFull);
+    if (kPainting.IsFull()) return Refuse(game_text::kPaintingFull);
     if (!CheckTitleAndPicks()) return false;
     StartArtBook(title(), themes_.Picked(), Size());
     return true;

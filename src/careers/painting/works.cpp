@@ -9,12 +9,12 @@
 #include "careers/writing/works.h"
 #include "core/feed/feed.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/sound.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kArtBookDone = 440;  // Game_Text
 constexpr int kChapterHours = 12;
 
 void RemoveScriptOf(const HuiHuaWorkData& comic) { kWriting.Remove(*GameData::Player.ScriptOf(comic)); }
@@ -57,7 +57,7 @@ void Settle(HuiHuaWorkData& work) {
     case HuiHuaWorkType::ChaHuaBiSai:
       return kIllustrationEntries.Submit(work);
     case HuiHuaWorkType::HuaJi:
-      PostToFeed(GameText(kArtBookDone));
+      PostToFeed(GameText(game_text::kArtBookDone));
       return kPainting.Complete(work);
     case HuiHuaWorkType::YouXiMeiShu:
       GameOf(work).program->ZuiHouWanChengMeiShu = GameData::Player.ZongMeiShu();

@@ -6,6 +6,7 @@
 #include "careers/programming/market.h"
 #include "core/payment.h"
 #include "core/records/effect_texts.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/text.h"
 
@@ -27,8 +28,6 @@ constexpr int kLarge = 6018;
 constexpr int kFee = 6019;
 constexpr int kNote = 6021;
 
-constexpr int kCannotPayFee = 136;  // Game_Text
-
 constexpr int LeiXingXuanZeMaxNum = 2;
 constexpr int YuanSuXuanZeMaxNum = 3;
 
@@ -38,8 +37,8 @@ constexpr PickRule kTypeRule{.career = kProgramming,
                              .most = LeiXingXuanZeMaxNum,
                              .heading = career_label::kGameTypes,
                              .hint = 6005,
-                             .too_many = 130,
-                             .too_few = 131};
+                             .too_many = game_text::kTooManyGameTypes,
+                             .too_few = game_text::kTooFewGameTypes};
 
 constexpr PickRule kElementRule{.career = kProgramming,
                                 .ids = Market::YuanSuId,
@@ -47,8 +46,8 @@ constexpr PickRule kElementRule{.career = kProgramming,
                                 .most = YuanSuXuanZeMaxNum,
                                 .heading = career_label::kGameElements,
                                 .hint = 6006,
-                                .too_many = 133,
-                                .too_few = 132};
+                                .too_many = game_text::kTooManyGameElements,
+                                .too_few = game_text::kTooFewGameElements};
 
 // By the player, or by one of the three tiers.
 std::vector<std::string> WaysToMake(Attribute attribute, const Market::ByTier& quality, const Market::ByTier& fee) {
@@ -98,13 +97,13 @@ std::string BianChengChuangZuoController::Preview() const {
 }
 
 bool BianChengChuangZuoController::Create() {
-  if (kWriting.IsFull()) return Refuse(career_notice::kWritingFull);
-  if (kPainting.IsFull()) return Refuse(career_notice::kPaintingFull);
-  if (kMusic.IsFull()) return Refuse(career_notice::kMusicFull);
-  if (kProgramming.IsFull()) return Refuse(career_notice::kProgrammingFull);
+  if (kWriting.IsFull()) return Refuse(game_text::kWritingFull);
+  if (kPainting.IsFull()) return Refuse(game_text::kPaintingFull);
+  if (kMusic.IsFull()) return Refuse(game_text::kMusicFull);
+  if (kProgramming.IsFull()) return Refuse(game_text::kProgrammingFull);
   if (!CheckTitleAndPicks()) return false;
   const GamePlan plan = Plan();
-  if (!CanAfford(static_cast<float>(plan.GetZongWaiBaoFeiYong()))) return Refuse(kCannotPayFee);
+  if (!CanAfford(static_cast<float>(plan.GetZongWaiBaoFeiYong()))) return Refuse(game_text::kCannotPayOutsourcing);
   StartGame(title(), plan);
   return true;
 }

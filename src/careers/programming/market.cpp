@@ -8,6 +8,7 @@
 #include "careers/frame/game_parts.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -15,7 +16,6 @@
 namespace oneroom {
 namespace {
 
-constexpr int kGamesSold = 446;  // Game_Text
 constexpr float kDailyShare = 0.08f;
 constexpr float kPopularityPerFan = 1.5f;  // sales are brisker until every fan has a copy
 constexpr float kCopiesPerPopularity = 40;
@@ -76,7 +76,7 @@ void BianChengManager::YouXiXiaoShou() {
   }
   if (income <= 0) return;
   Earn(income);
-  PostToFeed(Fill(GameText(kGamesSold), {{"[m]", Shortest(income)}}));
+  PostToFeed(Fill(GameText(game_text::kGamesSold), {{"[m]", Shortest(income)}}));
 }
 
 }  // namespace oneroom

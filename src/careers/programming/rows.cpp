@@ -3,6 +3,7 @@
 #include "careers/frame/game_parts.h"
 #include "careers/frame/labels.h"
 #include "careers/pages.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 
@@ -13,10 +14,6 @@ namespace {
 constexpr int kProgram = 6022;
 constexpr int kReleasedOn = 6028;
 constexpr int kGamesSold = 6029;
-
-// Rows of Game_Text.
-constexpr int kConfirmCancel = 211;
-constexpr int kDesignComesFirst = 1014;
 
 WorkLook LookOf(const BianChengWorkData& game, int kind) {
   WorkLook look = GamePartLook(game, kind, CoverFor(game, "game", 4));
@@ -35,12 +32,14 @@ BianChengWorkCellController::BianChengWorkCellController(const std::shared_ptr<B
 void BianChengWorkCellController::Describe() {
   const BianChengWorkData& game = *DataInThis;
   MiaoShuText.SetText(Lines({Labelled(career_label::kGamePrice, game.DanJia), HoursLeft(game)}));
-  WaitFor(IsDesignDone(game), kDesignComesFirst);
+  WaitFor(IsDesignDone(game), game_text::kDesignComesFirst);
   FaBuButton.SetShown(game.IsDone());
   FaBuButton.SetEnabled(IsGameDone(game));
 }
 
-void BianChengWorkCellController::DianJiChaButton() { Ask(GameText(kConfirmCancel), QueRenIndex::QuXiaoYouXiWork); }
+void BianChengWorkCellController::DianJiChaButton() {
+  Ask(GameText(game_text::kConfirmCancelGame), QueRenIndex::QuXiaoYouXiWork);
+}
 
 void BianChengWorkCellController::DianJiFaBuButton() {
   FaBuYouXi(*DataInThis);

@@ -6,6 +6,7 @@
 #include "careers/programming/market.h"
 #include "core/feed/feed.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
@@ -16,7 +17,6 @@ namespace {
 
 using enum YouXiZhanBiType;
 
-constexpr int kReleased = 445;  // Game_Text
 constexpr float kPricePerHour = 0.065f;
 constexpr float kInterestAtRelease = 5;
 
@@ -90,7 +90,7 @@ void FaBuYouXi(BianChengWorkData& game) {
   game.LiShiID = GameData::Player.DangQianBianChengLiShiID();
   kProgramming.Archive(game).XiaoLiangShuaiJianXiShu = kInterestAtRelease;
   Log("zhiliang=" + Fixed(game.YouXiZhiLiang(), 2));
-  PostToFeed(Fill(GameText(kReleased), {{"[n]", Literal(game.Name)}}));
+  PostToFeed(Fill(GameText(game_text::kGameReleased), {{"[n]", Literal(game.Name)}}));
   RemoveAllParts(game);
 }
 

@@ -5,6 +5,7 @@
 #include "careers/frame/serials.h"
 #include "careers/pages.h"
 #include "core/settings/settings_screen.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 
@@ -45,7 +46,7 @@ void XieZuoWorkCellController::Describe() {
   switch (work.WorkType) {
     case XiaoShuo:
       DescribeSerial(work, std::nullopt);
-      return OfferChapter(kNovels.CanFinish(work), tip::kFinishNovel);
+      return OfferChapter(kNovels.CanFinish(work), game_text::kFinishNovelTip);
     case ManHuaJiaoBen:
       return DescribeSerial(work, GameData::Player.ComicOf(work)->JiaoBenZhangJieNum);
     case DuanPianXiaoShuoBiSai:
@@ -62,7 +63,7 @@ void XieZuoWorkCellController::DianJiGongZuo() {
 
 void XieZuoWorkCellController::DianJiChaButton() {
   if (DataInThis->WorkType == DuanPianXiaoShuoBiSai) return CancelNow();
-  Ask(GameText(career_notice::kConfirmAbandon), QueRenIndex::QuXiaoXieZuoChuangZuoXiaoShuoWork);
+  Ask(GameText(game_text::kConfirmAbandon), QueRenIndex::QuXiaoXieZuoChuangZuoXiaoShuoWork);
 }
 
 void XieZuoWorkCellController::DianJiFaBuButton() {
@@ -71,7 +72,7 @@ void XieZuoWorkCellController::DianJiFaBuButton() {
 }
 
 void XieZuoWorkCellController::DianJiWanJieButton() {
-  Ask(GameText(career_notice::kConfirmFinish), QueRenIndex::WanJieXieZuoChuangZuoXiaoShuoWork);
+  Ask(GameText(game_text::kConfirmFinish), QueRenIndex::WanJieXieZuoChuangZuoXiaoShuoWork);
 }
 
 XieZuoLiShiCellController::XieZuoLiShiCellController(const std::shared_ptr<XieZuoWorkData>& work)

@@ -4,6 +4,7 @@
 #include "careers/frame/serials.h"
 #include "careers/writing/market.h"
 #include "careers/writing/rows.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 namespace {
@@ -22,7 +23,7 @@ class NovelForm : public CreationForm {
 
  private:
   bool Create() override {
-    if (kWriting.IsFull()) return Refuse(career_notice::kWorksFull);
+    if (kWriting.IsFull()) return Refuse(game_text::kWorksFull);
     if (!CheckTitleAndPicks()) return false;
     StartWriting(XieZuoWorkType::XiaoShuo, title(), subjects_.Picked(), charging_.Chosen() == kPaidOption);
     return true;

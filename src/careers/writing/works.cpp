@@ -7,13 +7,13 @@
 #include "careers/frame/serials.h"
 #include "core/feed/feed.h"
 #include "core/sounds.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
 namespace oneroom {
 namespace {
 
-constexpr int kDesignDone = 443;  // Game_Text
 constexpr int kChapterHours = 4;
 
 // The script goes straight on to its next chapter.
@@ -28,7 +28,7 @@ void CompleteDesign(const XieZuoWorkData& design) {
   BianChengWorkData& game = *GameOf(design).program;
   game.ZuiHouWanChengXieZuo = GameData::Player.ZongXieZuo();
   game.ZuiHouWanChengChuangYi = GameData::Player.ZongChuangYi();
-  PostToFeed(Fill(GameText(kDesignDone), {{"[n]", Literal(design.Name)}}));
+  PostToFeed(Fill(GameText(game_text::kDesignDone), {{"[n]", Literal(design.Name)}}));
 }
 
 }  // namespace

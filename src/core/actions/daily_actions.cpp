@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -21,7 +22,6 @@ constexpr int kShortestRest = 36, kLongestRest = 9999;
 constexpr int kShortestDreamingSleep = 360;
 constexpr float kDreamChance = 0.2f;
 constexpr int kLeastDreamCreativity = 10, kMostDreamCreativity = 30;
-constexpr int kHadSweetDream = 426;  // Game_Text
 
 constexpr int kShortestShower = 15, kShortestToilet = 5, kLongestWash = 60;
 constexpr int kShowerSubSteps = 4, kToiletSubSteps = 5;
@@ -39,7 +39,8 @@ int GainCreativity(int least, int most) {
 // The sweet dream.
 void AddMengBuff() {
   if (RandomFloat(0, 1) >= kDreamChance || !AddBuff(BuffType::MeiMeng)) return;
-  PostToFeed(Fill(GameText(kHadSweetDream), {{"*", GainCreativity(kLeastDreamCreativity, kMostDreamCreativity)}}));
+  PostToFeed(
+      Fill(GameText(game_text::kHadSweetDream), {{"*", GainCreativity(kLeastDreamCreativity, kMostDreamCreativity)}}));
 }
 
 Action Sleep(int minutes) {

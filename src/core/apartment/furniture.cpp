@@ -8,6 +8,7 @@
 #include "core/panels/panel.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 #include "platform/text.h"
@@ -94,9 +95,9 @@ JiaJuPfbController::JiaJuPfbController()
       KanWangMaMaButton(&WaiChuUI, "KanWangMaMaButton", WithLineBreaks(GameUi(kVisit)), {}),
       Nan1YueHuiButton(&WaiChuUI, "Nan1YueHuiButton", DateWith(contact::kSuitors[0]), {}),
       Nan2YueHuiButton(&WaiChuUI, "Nan2YueHuiButton", DateWith(contact::kSuitors[1]), {}) {
-  SetTip(KanWangMaMaButton, tip::kVisit);
-  SetTip(Nan1YueHuiButton, tip::kDate);
-  SetTip(Nan2YueHuiButton, tip::kDate);
+  SetTip(KanWangMaMaButton, game_text::kVisitTip);
+  SetTip(Nan1YueHuiButton, game_text::kDateTip);
+  SetTip(Nan2YueHuiButton, game_text::kDateTip);
   CaiPiaoButton.SetShown(false);  // no mode sells tickets
   for (ui::Button* story : {&XiangQinButton, &KanWangMaMaButton, &Nan1YueHuiButton, &Nan2YueHuiButton}) {
     story->SetShown(false);

@@ -5,15 +5,12 @@
 #include "core/game_over/game_over.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 namespace {
 
 using enum BuffType;
-
-// Rows of Game_Text.
-constexpr int kAboutToCollapse = 411;
-constexpr int kAboutToStarve = 412;
 
 constexpr int kFirstWarning = 360, kLastWarning = 180;  // minutes left
 constexpr float kAccidentHealth = -50;
@@ -39,11 +36,11 @@ class BuffRules {
   }
 
   void RunTimers() {
-    CountDownToDeath(JiE, EndTextType::ESi, kAboutToStarve);
+    CountDownToDeath(JiE, EndTextType::ESi, game_text::kAboutToStarve);
     if (RunsOut(XiangShangCeSuo)) HaveAccident();
     CountUp(XinQingDiLuo);
     if (RunsOut(EMeng)) Remove(EMeng);
-    CountDownToDeath(Kun, EndTextType::CuSi, kAboutToCollapse);
+    CountDownToDeath(Kun, EndTextType::CuSi, game_text::kAboutToCollapse);
     CountUp(ZangXiXi);
     if (RunsOut(XiaoBing)) Worsen(XiaoBing, DaBing);
     if (RunsOut(DaBing)) Worsen(DaBing, BingRuGaoHuang);

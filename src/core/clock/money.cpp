@@ -7,15 +7,11 @@
 #include "core/hooks.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-constexpr int kBillsPaid = 405;  // Game_Text
-
-}  // namespace
 
 void ChangJingData::SetMoney(float value) {
   const float spent = std::exchange(money, value) - value;
@@ -30,7 +26,7 @@ void ChangJingData::SetMoney(float value) {
 void ChangJingData::KouChuZongShengHuoFei(int months) {
   const float total =
       ShuiFei + static_cast<float>(months * BroadbandFeiMonth()) + DianFei + static_cast<float>(months * HouseRent());
-  PostToFeed(Fill(GameText(kBillsPaid), {{"*", AmountText(total)}}));
+  PostToFeed(Fill(GameText(game_text::kBillsPaid), {{"*", AmountText(total)}}));
   if (GameToEndController* trigger = GameToEndController::Find()) {
     trigger->ThisEndTextType = EndTextType::JiaoGeZhongFeiYongPoChan;
   }

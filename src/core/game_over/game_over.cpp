@@ -7,6 +7,7 @@
 #include "core/records/game_data.h"
 #include "core/scene_names.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 
@@ -25,13 +26,13 @@ struct Cause {
 
 // By EndTextType.
 constexpr std::array<Cause, 7> kCauses{{
-    {301, EndType::PoChan, "Icon/cash", "BuKaiXin"},
-    {302, EndType::PoChan, "Icon/rent", "BuKaiXin"},
-    {303, EndType::ESi, "Icon/satiety", "Bing"},
-    {304, EndType::CuSi, "Icon/stamina", "Bing"},
-    {305, EndType::JiuBingBuYi, "Icon/ill", "Bing"},
-    {306, EndType::ShiJianDaoLe, "Icon/calendar", ""},
-    {307, EndType::YaLiManLe, "Icon/stress", "BuKaiXin"},
+    {game_text::kRuinedByPenalty, EndType::PoChan, "Icon/cash", "BuKaiXin"},
+    {game_text::kRuinedByBills, EndType::PoChan, "Icon/rent", "BuKaiXin"},
+    {game_text::kStarved, EndType::ESi, "Icon/satiety", "Bing"},
+    {game_text::kCollapsed, EndType::CuSi, "Icon/stamina", "Bing"},
+    {game_text::kIllTooLong, EndType::JiuBingBuYi, "Icon/ill", "Bing"},
+    {game_text::kTimeIsUp, EndType::ShiJianDaoLe, "Icon/calendar", ""},
+    {game_text::kCrushedByStress, EndType::YaLiManLe, "Icon/stress", "BuKaiXin"},
 }};
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {}  // namespace
 
 int ChangJingData::DaysOf(GameModes mode) {
   return std::array{ZongDay1, LongModeDay, JiQiRenDay, KunNanDay, TestDay, FuJiaDay}[IndexOf(mode)];

@@ -4,6 +4,7 @@
 
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -44,19 +45,19 @@ std::string TipText(int text_id) {
   const std::string& text = GameText(text_id);
   const int level = GameData::Player.ChuBanCangKuLevel;
   switch (text_id) {
-    case tip::kFinishNovel:
+    case game_text::kFinishNovelTip:
       return Fill(text, {{"*", PlayerData::XieZuoXiaoShuoWanJieMinNum}});
-    case tip::kFinishComic:
+    case game_text::kFinishComicTip:
       return Fill(text, {{"*", PlayerData::WanJieManHuaMinZhangJieNum}});
-    case tip::kWarehouseUp:
+    case game_text::kWarehouseUpTip:
       return WithWarehouse(text, level + 1);
-    case tip::kWarehouseDown:
+    case game_text::kWarehouseDownTip:
       return WithWarehouse(text, level - 1);
-    case tip::kWarehouse:
+    case game_text::kWarehouseTip:
       return WithWarehouse(text, level);
-    case tip::kVisit:
+    case game_text::kVisitTip:
       return WithHours(text, ShiJianData::KanWangMinHour, ShiJianData::KanWangMaxHour, ShiJianData::DanCiKanWangHour);
-    case tip::kDate:
+    case game_text::kDateTip:
       return WithHours(text, ShiJianData::YueHuiTimeMin, ShiJianData::YueHuiTimeMax, ShiJianData::YueHuiTimeHour);
     default:
       return text;

@@ -11,17 +11,6 @@ namespace oneroom {
 
 enum class TipSize { kSmall, kBig };
 
-// The rows of Game_Text whose placeholders TipText fills.
-namespace tip {
-inline constexpr int kFinishNovel = 1001;
-inline constexpr int kFinishComic = 1006;
-inline constexpr int kWarehouseUp = 1010;
-inline constexpr int kWarehouseDown = 1011;
-inline constexpr int kWarehouse = 1012;
-inline constexpr int kVisit = 1013;
-inline constexpr int kDate = 1015;
-}  // namespace tip
-
 // The two tooltips of the game scene. Their layout puts them at the pointer.
 class TipsController : public Controller<TipsController> {
  public:

@@ -5,6 +5,7 @@
 #include "core/panels/prompt.h"
 #include "core/records/game_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_text.h"
 #include "events/inspiration.h"
 #include "platform/text.h"
 #include "services/contests/ranking.h"
@@ -13,7 +14,6 @@ namespace oneroom {
 namespace {
 
 constexpr int kNeedsInspiration = 10005;  // Game_UI
-constexpr int kFirstPrize = 447;          // Game_Text
 
 constexpr int kInspiration = ShiJianData::YouXiBiSaiSuoXuLingGan;
 constexpr float kWeakestRival = 0.8f;
@@ -53,7 +53,7 @@ void HuoDongData::YouXiZhiZuoGengXinEnd() {
   const float base = KeChengChuangYiZhongZhi + KeChengXieZuoZhongZhi + KeChengMeiShuZhongZhi + KeChengYinYueZhongZhi +
                      KeChengBianChengZhongZhi;
   const int rank = DrawRank(static_cast<float>(DangQianYouXiZhiZuoBiSaiFenShu), {base, kWeakestRival, kStrongestRival});
-  SettleRank(YouXiZhiZuoBiSai.prizes, rank, kFirstPrize);
+  SettleRank(YouXiZhiZuoBiSai.prizes, rank, game_text::kGameContestFirstPrize);
 }
 
 }  // namespace oneroom

@@ -4,6 +4,7 @@
 #include "careers/pages.h"
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/tooltips/tips.h"
 #include "services/contests/ranking.h"
 
@@ -11,9 +12,6 @@ namespace oneroom {
 namespace {
 
 constexpr int kEntryName = 4035;  // Game_UI
-
-// Rows of Game_Text.
-constexpr int kSignedUp = 413;
 
 constexpr int kEntryHours = 12;
 constexpr float kSkillWeight = 1.5f;  // in a score, against creativity
@@ -28,7 +26,7 @@ void BaoMing(const MonthlyContest<Work>& contest) {
   entry.HuoJiangQingKuangNow = HuoJiangQingKuang::CanSaiZhong;
   entry.HuoDongIndex = contest.record().Index;
   contest.record().ZhuangTai = HuoDongZhuangTai::YiBaoMing;
-  PostToFeed(GameText(kSignedUp));
+  PostToFeed(GameText(game_text::kSignedUp));
   RefreshCareerPages();
 }
 
@@ -54,7 +52,7 @@ template <class Work>
 void MonthlyContest<Work>::BaoMingCanSai() const {
   if (record().ZhuangTai != HuoDongZhuangTai::WeiBaoMing) return;
   if (career().IsFull()) {
-    ShowNotice(GameText(career_notice::kWorksFull));
+    ShowNotice(GameText(game_text::kWorksFull));
   } else if (!career().HasUnlocked(record().BenYueZhuTi)) {
     ShowNotice(GameText(theme_locked_row));
   } else {

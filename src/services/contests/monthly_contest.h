@@ -5,6 +5,7 @@
 #include "careers/frame/contest_entries.h"
 #include "core/records/game_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_text.h"
 
 namespace oneroom {
 
@@ -31,8 +32,8 @@ inline constexpr MonthlyContest<XieZuoWorkData> kShortStoryContest{
     .reference = GameData::HuoDong.KeChengXieZuoZhongZhi,
     .themes = &XieZuoWorkData::XieZuoTiCaiList,
     .lead_row = game_huo_dong::kStoryContestLead,
-    .theme_locked_row = 115,
-    .first_prize_row = 417,
+    .theme_locked_row = game_text::kStoryContestSubjectLocked,
+    .first_prize_row = game_text::kStoryContestFirstPrize,
 };
 
 inline constexpr MonthlyContest<HuiHuaWorkData> kIllustrationContest{
@@ -40,8 +41,8 @@ inline constexpr MonthlyContest<HuiHuaWorkData> kIllustrationContest{
     .reference = GameData::HuoDong.KeChengMeiShuZhongZhi,
     .themes = &HuiHuaWorkData::HuiHuaZhuTiList,
     .lead_row = game_huo_dong::kIllustrationContestLead,
-    .theme_locked_row = 127,
-    .first_prize_row = 435,
+    .theme_locked_row = game_text::kIllustrationContestThemeLocked,
+    .first_prize_row = game_text::kIllustrationContestFirstPrize,
 };
 
 inline constexpr MonthlyContest<YinYueWorkData> kMusicContest{
@@ -49,8 +50,8 @@ inline constexpr MonthlyContest<YinYueWorkData> kMusicContest{
     .reference = GameData::HuoDong.KeChengYinYueZhongZhi,
     .themes = &YinYueWorkData::YinYueNengLiList,
     .lead_row = game_huo_dong::kMusicContestLead,
-    .theme_locked_row = 144,
-    .first_prize_row = 454,
+    .theme_locked_row = game_text::kMusicContestThemeLocked,
+    .first_prize_row = game_text::kMusicContestFirstPrize,
 };
 
 }  // namespace oneroom

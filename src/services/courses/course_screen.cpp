@@ -5,6 +5,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -21,10 +22,6 @@ constexpr int kStudy = 1009;
 constexpr int kFinished = 1010;
 constexpr int kTitle = 23000;
 constexpr int kNote = 23001;
-
-// Rows of Game_Text.
-constexpr int kNotQualified = 103;
-constexpr int kConfirmPurchase = 210;
 
 }  // namespace
 
@@ -54,7 +51,7 @@ void KeChengCellController::GouMaiKeCheng() {
   const KeChengData& record = course();
   if (record.isGouMai) return;
   if (!record.isDaDaoYaoQiu()) {
-    ShowNotice(GameText(kNotQualified));
+    ShowNotice(GameText(game_text::kCourseNotQualified));
   } else if (!CanAfford(record.JiaGe)) {
     ShowNotEnoughCash();
   } else if (record.JiaGe > 0) {
@@ -82,7 +79,8 @@ void WangKeController::ZhuangRuKeCheng() {
 
 void WangKeController::AskToBuy(const KeChengData& course) {
   DangQianKD = course.ID;
-  AskToConfirm(Fill(GameText(kConfirmPurchase), {{"[m]", Shortest(course.JiaGe)}}), QueRenIndex::JiaRuWangKe);
+  AskToConfirm(Fill(GameText(game_text::kConfirmCoursePurchase), {{"[m]", Shortest(course.JiaGe)}}),
+               QueRenIndex::JiaRuWangKe);
 }
 
 // The rows keep their places until the screen is opened again, so that none jumps away under the finger.

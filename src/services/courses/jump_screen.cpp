@@ -13,6 +13,7 @@
 #include "core/settings/settings_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/text.h"
 #include "services/courses/course_catalogue.h"
@@ -27,10 +28,6 @@ constexpr int kRandomPoints = 1013;
 constexpr int kTimeFlies = 1014;
 constexpr int kTitle = 23010;
 constexpr int kNothingLeft = 23011;
-
-// Rows of Game_Text.
-constexpr int kNotQualified = 121;
-constexpr int kTooIllToJump = 146;
 
 constexpr float kSecondsPerHour = 0.02f;
 
@@ -68,11 +65,11 @@ void TiaoYueShiKongCell::DianJiTiaoYueShiKong() {
   SettingController::PlayButtonSound();
   const auto price = static_cast<float>(terms_.price);
   if (!course().isDaDaoYaoQiu()) {
-    ShowNotice(GameText(kNotQualified));
+    ShowNotice(GameText(game_text::kJumpNotQualified));
   } else if (!CanAfford(price)) {
     ShowNotEnoughCash();
   } else if (IsIll()) {
-    ShowNotice(GameText(kTooIllToJump));
+    ShowNotice(GameText(game_text::kTooIllToJump));
   } else {
     Pay(price);
     KeChengManager::Enrol(course().ID);

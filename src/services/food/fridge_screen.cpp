@@ -6,6 +6,7 @@
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
@@ -26,8 +27,6 @@ constexpr int kHint = 20122;
 constexpr int kEat = 20123;
 constexpr int kThrowAway = 20124;
 constexpr int kQueueTitle = 20125;
-
-constexpr int kTooFull = 104;  // Game_Text
 
 std::vector<std::string> SatietyOptions() {
   std::vector<std::string> options;
@@ -97,7 +96,8 @@ void DaKaiBingXiangController::Describe(const FoodData* food) {
 void DaKaiBingXiangController::ShiYongFood() {
   const auto food = Selected();
   if (!food) return;
-  if (IsTooFullFor(*food)) return ShowNotice(Fill(GameText(kTooFull), {{"*", Shortest(BaoShiXianZhi)}}));
+  if (IsTooFullFor(*food))
+    return ShowNotice(Fill(GameText(game_text::kTooFullToEat), {{"*", Shortest(BaoShiXianZhi)}}));
   EatFromFridge(*food);
   RemoveCell(*food);
   ZhuangRuJinShiDuiLie();

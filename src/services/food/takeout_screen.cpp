@@ -4,6 +4,7 @@
 #include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
@@ -14,8 +15,6 @@ constexpr int kTitle = 20110;
 constexpr int kSoldOut = 20111;
 constexpr int kHint = 20112;
 constexpr int kBuy = 20113;
-
-constexpr int kFridgeFull = 102;  // Game_Text
 
 }  // namespace
 
@@ -46,7 +45,8 @@ void DingGouWaiMaiController::GouMaiWaiMai() {
   if (!food) return;
   ChangJingData& apartment = GameData::ChangJing;
   if (!CanAfford(food->JiaGe)) return ShowNotEnoughCash();
-  if (apartment.BingXiangFoodNum() >= apartment.BingXiangRongLiang()) return ShowNotice(GameText(kFridgeFull));
+  if (apartment.BingXiangFoodNum() >= apartment.BingXiangRongLiang())
+    return ShowNotice(GameText(game_text::kFridgeFull));
   Pay(food->JiaGe);
   apartment.BingXiangList(food->Type).push_back(food);
   std::erase(GameData::World.WaiMaiList(food->Type), food);

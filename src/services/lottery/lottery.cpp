@@ -9,6 +9,7 @@
 #include "core/records/game_data.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -16,12 +17,6 @@
 
 namespace oneroom::lottery {
 namespace {
-
-// Rows of Game_Text.
-constexpr int kDrawnNumber = 427;
-constexpr int kNoPrize = 428;
-constexpr int kFirstPrize = 429;
-constexpr int kPrizes = 430;
 
 constexpr std::size_t kDigits = WorldData::CaiPiaoWeiShu;
 
@@ -50,10 +45,10 @@ PrizeCounts GradeTickets(const std::string& drawn) {
 }
 
 std::string ResultText(const PrizeCounts& won, int total) {
-  if (total == 0) return GameText(kNoPrize);
+  if (total == 0) return GameText(game_text::kNoPrize);
   const std::string prizes =
-      Fill(GameText(kPrizes), {{"[n0]", won[0]}, {"[n1]", won[1]}, {"[n2]", won[2]}, {"[m]", total}});
-  return won[0] > 0 ? GameText(kFirstPrize) + prizes : prizes;
+      Fill(GameText(game_text::kLotteryPrizes), {{"[n0]", won[0]}, {"[n1]", won[1]}, {"[n2]", won[2]}, {"[m]", total}});
+  return won[0] > 0 ? GameText(game_text::kLotteryFirstPrize) + prizes : prizes;
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ void KaiJiang() {
   GameData::Player.YiGouCaiPiaoList.clear();
   GameData::TongJi.Zhong1DengJiangCiShu += won[0];
   Earn(static_cast<float>(total));
-  PostToFeed(Fill(GameText(kDrawnNumber), {{"[n]", drawn}}) + ResultText(won, total));
+  PostToFeed(Fill(GameText(game_text::kDrawnNumber), {{"[n]", drawn}}) + ResultText(won, total));
   if (won[0] > 0) PlaySound(kCheersSound);
 }
 

@@ -8,6 +8,7 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/typing/input_checks.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
@@ -35,13 +36,6 @@ constexpr int kMost = 7011;
 constexpr int kTitle = 23030;
 constexpr int kNoTickets = 23031;
 
-// Rows of Game_Text.
-constexpr int kAtTheLimit = 116;
-constexpr int kNoCashForOne = 117;
-constexpr int kNotANumber = 118;
-constexpr int kTooMany = 119;
-constexpr int kNotACount = 120;
-
 constexpr int kCountDigits = 3;
 
 std::string DescribeRules() {
@@ -60,9 +54,9 @@ std::string WithDigitCount(std::string_view text) { return Fill(text, {{"[n]", W
 
 void OfferTickets(Panel& dialog) {
   if (std::ssize(GameData::Player.YiGouCaiPiaoList) >= MaxGouMaiCiShu) {
-    ShowNotice(GameText(kAtTheLimit));
+    ShowNotice(GameText(game_text::kTicketsAtLimit));
   } else if (!CanAfford(MeiZhuCaiPiaoMoney)) {
-    ShowNotice(GameText(kNoCashForOne));
+    ShowNotice(GameText(game_text::kNoCashForTicket));
   } else {
     dialog.Show();
   }
@@ -116,7 +110,7 @@ void CaiPiaoController::DianJiGouMai() {
   SettingController::PlayButtonSound();
   const std::string& ticket = ZiXuanJieMian.ShuRuIF.text();
   if (!lottery::IsTicket(ticket)) {
-    ShowNotice(WithDigitCount(GameText(kNotANumber)));
+    ShowNotice(WithDigitCount(GameText(game_text::kNotATicketNumber)));
     return;
   }
   Pay(MeiZhuCaiPiaoMoney);
@@ -128,7 +122,7 @@ void CaiPiaoController::DianJiGouMai() {
 void CaiPiaoController::DianJiJiXuanGouMai() {
   const int count = ParseInt(JiXuanJieMian.ShuRuIF.text()).value_or(0);
   if (count <= 0 || count > lottery::MaxGouMaiShu()) {
-    ShowNotice(GameText(count <= 0 ? kNotACount : kTooMany));
+    ShowNotice(GameText(count <= 0 ? game_text::kNotATicketCount : game_text::kTooManyTickets));
     return;
   }
   Pay(static_cast<float>(count * MeiZhuCaiPiaoMoney));

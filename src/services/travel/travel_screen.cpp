@@ -9,6 +9,7 @@
 #include "core/records/game_data.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -30,8 +31,6 @@ constexpr int kTitle = 23020;
 constexpr int kDestinationsTab = 23021;
 constexpr int kCombinationsTab = 23022;
 constexpr int kDiscounted = 23023;
-
-constexpr int kTooIllToTravel = 124;  // Game_Text
 
 std::string PostcardOf(int id) { return "LvYou/" + std::to_string(id); }
 
@@ -75,7 +74,7 @@ void LvYouCellController::DianJiChuFa() {
   if (!CanAfford(price)) {
     ShowNotEnoughCash();
   } else if (IsIll()) {
-    ShowNotice(GameText(kTooIllToTravel));
+    ShowNotice(GameText(game_text::kTooIllToTravel));
   } else {
     Pay(price);
     LvYouController::GetInstance().YunXingChuFa(destination_);

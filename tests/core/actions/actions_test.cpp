@@ -3,6 +3,7 @@
 #include "core/actions/action_driver.h"
 #include "core/save/save_screen.h"
 #include "core/settings/settings_data.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 #include "support/life_test.h"
 
@@ -140,7 +141,7 @@ TEST_F(ActionsTest, OneLongSleepInFiveBringsADreamWhichNeverStacks) {
       if (gain == 0) continue;
       ++dreams;
       EXPECT_TRUE(gain >= 10 && gain <= 30) << gain;
-      EXPECT_THAT(Feed(), testing::EndsWith(Fill(GameText(426), {{"*", gain}})));
+      EXPECT_THAT(Feed(), testing::EndsWith(Fill(GameText(game_text::kHadSweetDream), {{"*", gain}})));
     }
     return dreams;
   };

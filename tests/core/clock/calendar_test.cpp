@@ -1,5 +1,6 @@
 #include "core/game_over/game_over.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 #include "support/life_test.h"
 
@@ -36,7 +37,7 @@ TEST_F(CalendarTest, TheBillComesOnTheLastEveningOfAMonthAndClearsTheMeters) {
     EXPECT_EQ(apartment.Money(), 0);
     EXPECT_FALSE(IsRunOver());
     EXPECT_EQ(apartment.ShuiFei + apartment.DianFei, 0);
-    EXPECT_EQ(TimesInFeed(Fill(GameText(405), {{"*", c.total}})), 1);
+    EXPECT_EQ(TimesInFeed(Fill(GameText(game_text::kBillsPaid), {{"*", c.total}})), 1);
   }
 }
 
@@ -57,12 +58,12 @@ TEST_F(CalendarTest, NoticesComeOnTheirDaysOnly) {
     int times;
   };
   const Case cases[] = {
-      {GameModes::Test, 21, 12, GameText(1002), 1},
-      {GameModes::Test, 22, 12, GameText(1002), 0},
-      {GameModes::LongTime, 29, 0, GameText(442), 1},
-      {GameModes::KunNan, 57, 0, GameText(442), 1},
-      {GameModes::KunNan, 30, 0, GameText(442), 0},
-      {GameModes::Test, 29, 0, GameText(442), 0},
+      {GameModes::Test, 21, 12, GameText(game_text::kBillsAreDue), 1},
+      {GameModes::Test, 22, 12, GameText(game_text::kBillsAreDue), 0},
+      {GameModes::LongTime, 29, 0, GameText(game_text::kRentHasRisen), 1},
+      {GameModes::KunNan, 57, 0, GameText(game_text::kRentHasRisen), 1},
+      {GameModes::KunNan, 30, 0, GameText(game_text::kRentHasRisen), 0},
+      {GameModes::Test, 29, 0, GameText(game_text::kRentHasRisen), 0},
       {GameModes::Test, 28 + 12, 0, HuoDongText(game_huo_dong::kGameContestOpens), 1},
       {GameModes::Test, 12, 0, HuoDongText(game_huo_dong::kGameContestOpens), 0},
   };

@@ -3,6 +3,7 @@
 #include "core/actions/action_driver.h"
 #include "core/save/save_screen.h"
 #include "core/scene_names.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "platform/ui/markup.h"
@@ -33,37 +34,37 @@ class GameOverTest : public LifeTest {
 
 TEST_F(GameOverTest, HungerKillsAfterTwoWarnings) {
   EXPECT_EQ(Neglect(Need::BaoShi), kBuffMinutes);
-  ExpectEnd(303, EndType::ESi);
-  EXPECT_EQ(TimesInFeed(GameText(412)), 2);
+  ExpectEnd(game_text::kStarved, EndType::ESi);
+  EXPECT_EQ(TimesInFeed(GameText(game_text::kAboutToStarve)), 2);
 }
 
 TEST_F(GameOverTest, ExhaustionKillsAfterTwoWarnings) {
   EXPECT_EQ(Neglect(Need::TiLi), kBuffMinutes);
-  ExpectEnd(304, EndType::CuSi);
-  EXPECT_EQ(TimesInFeed(GameText(411)), 2);
+  ExpectEnd(game_text::kCollapsed, EndType::CuSi);
+  EXPECT_EQ(TimesInFeed(GameText(game_text::kAboutToCollapse)), 2);
 }
 
 TEST_F(GameOverTest, AnUntreatedIllnessKillsAtTheEndOfItsThirdStage) {
   EXPECT_EQ(Neglect(Need::JianKang), 3 * kBuffMinutes - 2);  // a stage's first minute is the last of the one before
-  ExpectEnd(305, EndType::JiuBingBuYi);
+  ExpectEnd(game_text::kIllTooLong, EndType::JiuBingBuYi);
 }
 
 TEST_F(GameOverTest, ABillThatCannotBePaidBankrupts) {
   apartment.money = 6000;
   SetTime(28, 23 * 60 - 1);
   PassMinutes(1);
-  ExpectEnd(302, EndType::PoChan);
+  ExpectEnd(game_text::kRuinedByBills, EndType::PoChan);
 }
 
 TEST_F(GameOverTest, ABankruptcyShowsTheCauseWrittenLast) {
   apartment.SetMoney(-0.01f);
-  ExpectEnd(301, EndType::PoChan);
+  ExpectEnd(game_text::kRuinedByPenalty, EndType::PoChan);
 
   Begin(GameModes::Test);
   apartment.KouChuZongShengHuoFei(1);
   ASSERT_FALSE(IsRunOver());
   apartment.SetMoney(-0.01f);
-  ExpectEnd(302, EndType::PoChan);
+  ExpectEnd(game_text::kRuinedByBills, EndType::PoChan);
 }
 
 TEST_F(GameOverTest, EachModeEndsAtTheMidnightAfterItsLastDay) {
@@ -77,7 +78,7 @@ TEST_F(GameOverTest, EachModeEndsAtTheMidnightAfterItsLastDay) {
     EXPECT_FALSE(IsRunOver());
     SetTime(years * 112, kMinutesPerDay - 1);
     PassMinutes(1);
-    ExpectEnd(306, EndType::ShiJianDaoLe, years);
+    ExpectEnd(game_text::kTimeIsUp, EndType::ShiJianDaoLe, years);
   }
 }
 
@@ -86,7 +87,7 @@ TEST_F(GameOverTest, TheFirstCauseStandsAndTheEndSceneFollowsInFiveSeconds) {
   game().Wait(3);
   EndRun(EndTextType::ESi);
   Play("right-click\nwait 1.5");
-  ExpectEnd(307, EndType::YaLiManLe);
+  ExpectEnd(game_text::kCrushedByStress, EndType::YaLiManLe);
   game().Wait(0.6);
   EXPECT_EQ(ActiveSceneName(), kEndScene);
 }
@@ -100,7 +101,7 @@ TEST_F(GameOverTest, ADeadRunStaysLockedAndIsNeverSavedOverTheLastGoodOne) {
 
   XingDongController& driver = XingDongController::GetInstance();
   driver.WanYouXi(1);
-  ExpectEnd(304, EndType::CuSi);
+  ExpectEnd(game_text::kCollapsed, EndType::CuSi);
   EXPECT_GT(apartment.JieMianSuoNum, 0);
   driver.ShuiJiaoZhiTiLiMan();
   driver.XiZao();

@@ -1,5 +1,6 @@
 #include "core/tooltips/tips.h"
 
+#include "core/tables/text_rows/game_text.h"
 #include "platform/ui/input.h"
 #include "support/life_test.h"
 
@@ -15,14 +16,15 @@ TEST_F(TipsTest, PlaceholdersTakeThePresentValues) {
   player.ChuBanCangKuLevel = 2;
   const auto rent = [](int level) { return std::to_string(PlayerData::GetChuBanCangKuZuJin(level)); };
   const auto room = [](int level) { return std::to_string(PlayerData::GetChuBanCangKuRongLiang(level)); };
-  const std::pair<int, std::string> rows[] = {{1001, "10"},
-                                              {1003, "* [t]"},
-                                              {1006, "5"},
-                                              {1010, rent(3) + " " + room(3) + " " + rent(3) + " 23:30"},
-                                              {1011, rent(1) + " " + room(1)},
-                                              {1012, "23:30"},
-                                              {1013, "8 16 4"},
-                                              {1015, "10 18 4"}};
+  const std::pair<int, std::string> rows[] = {
+      {game_text::kFinishNovelTip, "10"},
+      {game_text::kReadersTip, "* [t]"},
+      {game_text::kFinishComicTip, "5"},
+      {game_text::kWarehouseUpTip, rent(3) + " " + room(3) + " " + rent(3) + " 23:30"},
+      {game_text::kWarehouseDownTip, rent(1) + " " + room(1)},
+      {game_text::kWarehouseTip, "23:30"},
+      {game_text::kVisitTip, "8 16 4"},
+      {game_text::kDateTip, "10 18 4"}};
   for (const auto& [row, text] : rows) EXPECT_EQ(TipText(row), text);
 }
 

@@ -3,6 +3,7 @@
 #include "careers/frame/contest_entries.h"
 #include "core/clock/buffs.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 #include "services/contests/ranking.h"
 #include "services/service_test.h"
@@ -70,19 +71,23 @@ struct ShortStory {
   static constexpr const auto& kEntries = kStoryEntries;
   static constexpr float HuoDongData::*kReference = &HuoDongData::KeChengXieZuoZhongZhi;
   static constexpr const char *kTab = "XieZuoToggle", *kCareerButton = "XieZuoButton";
-  static constexpr int kLocked = 115, kUnfinished = 416, kFirstPrize = 417;
+  static constexpr int kLocked = game_text::kStoryContestSubjectLocked, kUnfinished = game_text::kStoryContestClosed,
+                       kFirstPrize = game_text::kStoryContestFirstPrize;
 };
 struct Illustration {
   static constexpr const auto& kEntries = kIllustrationEntries;
   static constexpr float HuoDongData::*kReference = &HuoDongData::KeChengMeiShuZhongZhi;
   static constexpr const char *kTab = "MeiShuToggle", *kCareerButton = "HuiHuaButton";
-  static constexpr int kLocked = 127, kUnfinished = 439, kFirstPrize = 435;
+  static constexpr int kLocked = game_text::kIllustrationContestThemeLocked,
+                       kUnfinished = game_text::kIllustrationContestClosed,
+                       kFirstPrize = game_text::kIllustrationContestFirstPrize;
 };
 struct Music {
   static constexpr const auto& kEntries = kMusicEntries;
   static constexpr float HuoDongData::*kReference = &HuoDongData::KeChengYinYueZhongZhi;
   static constexpr const char *kTab = "YinYueToggle", *kCareerButton = "YinYueButton";
-  static constexpr int kLocked = 144, kUnfinished = 453, kFirstPrize = 454;
+  static constexpr int kLocked = game_text::kMusicContestThemeLocked, kUnfinished = game_text::kMusicContestClosed,
+                       kFirstPrize = game_text::kMusicContestFirstPrize;
 };
 
 // Played by a robot, who needs no rest.
@@ -116,7 +121,7 @@ TYPED_TEST(MonthlyContests, SigningUpNeedsTheThemeAndRoomForAnotherWork) {
   this->ExpectRefusal("CanSaiButton", GameText(TypeParam::kLocked));
   career.unlocked = {this->contest.BenYueZhuTi};
   while (!career.IsFull()) career.Start({}, "", 1);
-  this->ExpectRefusal("CanSaiButton", GameText(107));
+  this->ExpectRefusal("CanSaiButton", GameText(game_text::kWorksFull));
   EXPECT_EQ(this->contest.ZhuangTai, WeiBaoMing);
 }
 

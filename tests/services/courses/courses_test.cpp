@@ -1,5 +1,6 @@
 #include "core/clock/buffs.h"
 #include "core/tables/game_config.h"
+#include "core/tables/text_rows/game_text.h"
 #include "services/courses/course_catalogue.h"
 #include "services/courses/jump_terms.h"
 #include "services/service_test.h"
@@ -31,9 +32,9 @@ TEST_F(Courses, APaidCourseNeedsItsRequirementsTheCashAndAConfirmation) {
   course.YQ_ChuangYi = 10;
   apartment.money = 599;
   Open("WangKe");
-  ExpectRefusal("40005/GouMaiButton", GameText(103));
+  ExpectRefusal("40005/GouMaiButton", GameText(game_text::kCourseNotQualified));
   player.ChuangYi_Other = 10;
-  ExpectRefusal("40005/GouMaiButton", GameText(101));
+  ExpectRefusal("40005/GouMaiButton", GameText(game_text::kNotEnoughCash));
 
   apartment.money = 600;
   Play("tap 40005/GouMaiButton\nexpect TiShiText 600\ntap DismissButton");
@@ -101,11 +102,11 @@ TEST_F(Courses, AJumpIsRefusedToTheUnqualifiedThePoorAndTheIll) {
   apartment.money = 1729;
   AddBuff(BuffType::XiaoBing);
   Open("ShiKongTiaoYueJieMian");
-  ExpectRefusal("40001/TiaoYueButton", GameText(121));
+  ExpectRefusal("40001/TiaoYueButton", GameText(game_text::kJumpNotQualified));
   player.XieZuo_Other = 1;
-  ExpectRefusal("40001/TiaoYueButton", GameText(101));
+  ExpectRefusal("40001/TiaoYueButton", GameText(game_text::kNotEnoughCash));
   apartment.money = 1730;
-  ExpectRefusal("40001/TiaoYueButton", GameText(146));
+  ExpectRefusal("40001/TiaoYueButton", GameText(game_text::kTooIllToJump));
   EXPECT_FALSE(course.isGouMai);
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/tables/text_rows/game_text.h"
 #include "services/food/food_test.h"
 #include "services/food/takeout_menu.h"
 
@@ -45,10 +46,10 @@ TEST_F(TakeoutTest, BuyingNeedsTheCashFirstAndThenRoomInTheFridge) {
   apartment.money = food->JiaGe - 0.1f;
   for (int item = 0; item < 12; ++item) Stock(1);
   Play("tap DianNao\ntap WaiMaiButton\ntap YinLiaoToggle\ntap YinLiaoContent/0\ntap GouMaiButton");
-  EXPECT_EQ(game().TextOf("TiShiText"), GameText(101));
+  EXPECT_EQ(game().TextOf("TiShiText"), GameText(game_text::kNotEnoughCash));
   apartment.money = food->JiaGe;
   Play("tap DismissButton\ntap GouMaiButton");
-  EXPECT_EQ(game().TextOf("TiShiText"), GameText(102));
+  EXPECT_EQ(game().TextOf("TiShiText"), GameText(game_text::kFridgeFull));
 
   apartment.BingXiangZhuShiList.pop_back();
   Play("tap DismissButton\ntap GouMaiButton\ntap GouMaiButton\nabsent TiShiText\nexpect RongLiangText 12/12");
@@ -62,7 +63,7 @@ TEST_F(TakeoutTest, YesterdaysSelectionCannotBeBoughtAndTheSaleIsAnnounced) {
   SetTime(9, kMinutesPerDay - 1);
   Play("tap DianNao\ntap WaiMaiButton\ntap ZhuShiContent/0\nminutes 1\ntap GouMaiButton");
   EXPECT_EQ(apartment.BingXiangFoodNum(), 0);
-  EXPECT_EQ(TimesInFeed(GameText(410)), 1);
+  EXPECT_EQ(TimesInFeed(GameText(game_text::kTakeoutIsHalfPrice)), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/lottery/lottery.h"
 
+#include "core/tables/text_rows/game_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "services/service_test.h"
@@ -44,19 +45,20 @@ TEST_F(Lottery, ATicketWinsByTheDigitsThatPairInAnyOrder) {
 }
 
 TEST_F(Lottery, TheDrawIsReportedToThoseWithTicketsAndOnlyAFirstPrizeIsCheered) {
-  const std::string head = Fill(GameText(427), {{"[n]", "11234"}});
+  const std::string head = Fill(GameText(game_text::kDrawnNumber), {{"[n]", "11234"}});
   const auto prizes = [](int first, int second, int third, int total) {
-    return Fill(GameText(430), {{"[n0]", first}, {"[n1]", second}, {"[n2]", third}, {"[m]", total}});
+    return Fill(GameText(game_text::kLotteryPrizes),
+                {{"[n0]", first}, {"[n1]", second}, {"[n2]", third}, {"[m]", total}});
   };
   Winnings({});
   EXPECT_THAT(Feed(), testing::Not(HasSubstr(head)));
   Winnings({"55555"});
-  EXPECT_THAT(Feed(), EndsWith(head + GameText(428)));
+  EXPECT_THAT(Feed(), EndsWith(head + GameText(game_text::kNoPrize)));
   Winnings({"11239", "99234", "23400"});
   EXPECT_THAT(Feed(), EndsWith(head + prizes(0, 1, 2, 1800)));
   EXPECT_THAT(host.clips, testing::Not(testing::Contains("Cheers")));
   Winnings({"43211"});
-  EXPECT_THAT(Feed(), EndsWith(head + GameText(429) + prizes(1, 0, 0, 50000)));
+  EXPECT_THAT(Feed(), EndsWith(head + GameText(game_text::kLotteryFirstPrize) + prizes(1, 0, 0, 50000)));
   EXPECT_THAT(host.clips, testing::Contains("Cheers"));
 }
 
@@ -79,7 +81,7 @@ TEST_F(Lottery, AnOwnPickMustBeFiveDigits) {
   game().Tap("ZiXuanButton");
   for (const char* pick : {"1234", "a2345"}) {
     game().Type("ShuRuIF", pick);
-    ExpectRefusal("GouMaiButton", Fill(GameText(118), {{"[n]", 5}}));
+    ExpectRefusal("GouMaiButton", Fill(GameText(game_text::kNotATicketNumber), {{"[n]", 5}}));
   }
   Play("type ShuRuIF 02345\ntap GouMaiButton\nabsent ZiXuanJieMian\nexpect NumText 02345\nexpect XianZhiNumText 1/20");
   EXPECT_THAT(tickets, ElementsAre("02345"));
@@ -91,12 +93,15 @@ TEST_F(Lottery, RandomPicksAreLimitedByTheCashAndToTwenty) {
   apartment.money = 149.99f;
   Open("CaiPiaoJieMian");
   game().Tap("JiXuanButton");
-  for (const auto& [count, notice] : {std::pair{"", 120}, {"0", 120}, {"x1", 120}, {"3", 119}}) {
+  for (const auto& [count, notice] : {std::pair{"", game_text::kNotATicketCount},
+                                      {"0", game_text::kNotATicketCount},
+                                      {"x1", game_text::kNotATicketCount},
+                                      {"3", game_text::kTooManyTickets}}) {
     game().Type("ShuRuIF", count);
     ExpectRefusal("GouMaiButton", GameText(notice));
   }
   Play("tap ZuiDaButton\ntap GouMaiButton\nexpect XianZhiNumText 2/20");
-  ExpectRefusal("JiXuanButton", GameText(117));
+  ExpectRefusal("JiXuanButton", GameText(game_text::kNoCashForTicket));
 
   apartment.money = 6000;
   game().Tap("JiXuanButton");
@@ -104,7 +109,7 @@ TEST_F(Lottery, RandomPicksAreLimitedByTheCashAndToTwenty) {
   Play("tap ZuiDaButton\ntap GouMaiButton\nexpect XianZhiNumText 20/20");
   EXPECT_EQ(apartment.Money(), 5100);
   EXPECT_THAT(tickets, testing::Each(testing::MatchesRegex("[0-9]{5}")));
-  ExpectRefusal("ZiXuanButton", GameText(116));
+  ExpectRefusal("ZiXuanButton", GameText(game_text::kTicketsAtLimit));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/clock/buffs.h"
 #include "core/hooks.h"
 #include "core/tables/game_config.h"
+#include "core/tables/text_rows/game_text.h"
 #include "services/service_test.h"
 #include "services/travel/combinations.h"
 
@@ -41,9 +42,9 @@ class Travel : public ServiceTest {
 TEST_F(Travel, ATripNeedsTheCashAndGoodHealth) {
   apartment.money = 749;
   Open("LvYouJieMian");
-  ExpectRefusal("1002/ChuFaButton", GameText(101));
+  ExpectRefusal("1002/ChuFaButton", GameText(game_text::kNotEnoughCash));
   AddBuff(BuffType::DaBing);
-  ExpectRefusal("1001/ChuFaButton", GameText(124));
+  ExpectRefusal("1001/ChuFaButton", GameText(game_text::kTooIllToTravel));
   EXPECT_EQ(MinutesPlayed(), 0);
 }
 

@@ -6,12 +6,13 @@
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/character_selection_ui.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tables/text_rows/mode_ui.h"
 
 namespace oneroom {
+
 namespace {
 
-constexpr int kSystemName = 22001;  // Game_UI
 constexpr const char* kDefaultPortrait = "RenWu/default";
 
 struct Member {
@@ -41,7 +42,7 @@ std::string ChatPortraitOf(RenWuType character) {
 }
 
 const std::string& ContactName(int contact_id) {
-  if (contact_id == contact::kSystem) return GameUi(kSystemName);
+  if (contact_id == contact::kSystem) return GameUi(game_ui::kSystemName);
   return LocalizationData::ShiJian_JueSe_Name_csv.GetDataByIdAndName(contact_id, "des");
 }
 

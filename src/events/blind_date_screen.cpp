@@ -7,22 +7,15 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "events/chat_screen.h"
 #include "events/suitors.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kName = 9101;
-constexpr int kAge = 9102;
-constexpr int kHeight = 9103;
-constexpr int kIncome = 9104;
-constexpr int kAddFriend = 9105;
-constexpr int kCentimetres = 9106;
-constexpr int kAdded = 22003;
+namespace {
 
 constexpr std::array NianLinZu = {30, 28, 25};          // ages
 constexpr std::array ShenGaoZu = {170, 175, 180};       // heights
@@ -30,10 +23,10 @@ constexpr std::array ShouRuZu = {15000, 24000, 60000};  // incomes
 
 std::string Description(std::size_t suitor) {
   const std::array lines = {
-      Spaced(kName, ContactName(contact::kSuitors[suitor])),
-      Spaced(kAge, std::to_string(NianLinZu[suitor])),
-      GameUi(kHeight) + " " + std::to_string(ShenGaoZu[suitor]) + GameUi(kCentimetres),
-      Spaced(kIncome, std::to_string(ShouRuZu[suitor])),
+      Spaced(game_ui::kSuitorName, ContactName(contact::kSuitors[suitor])),
+      Spaced(game_ui::kSuitorAge, std::to_string(NianLinZu[suitor])),
+      GameUi(game_ui::kSuitorHeight) + " " + std::to_string(ShenGaoZu[suitor]) + GameUi(game_ui::kCentimetres),
+      Spaced(game_ui::kSuitorIncome, std::to_string(ShouRuZu[suitor])),
   };
   return Join(lines, "\n");
 }
@@ -41,7 +34,7 @@ std::string Description(std::size_t suitor) {
 }  // namespace
 
 XiangQinController::XiangQinController()
-    : Controller("XiangQinController"), XiangQinJieMian(this, "XiangQinJieMian", GameUi(label::kBlindDate)) {
+    : Controller("XiangQinController"), XiangQinJieMian(this, "XiangQinJieMian", GameUi(game_ui::kBlindDate)) {
   for (const std::size_t suitor : {kLibrarian, kVet, kSwindler}) Candidates.Add(suitor);
 }
 
@@ -50,8 +43,8 @@ XiangQinController::Candidate::Candidate(std::size_t suitor)
       suitor_(suitor),
       Portrait(this, "Portrait", ContactPortrait(contact::kSuitors[suitor])),
       MiaoShuText(this, "MiaoShuText", Description(suitor)),
-      JiaWeiHaoYouButton(this, "JiaWeiHaoYouButton", GameUi(kAddFriend), [this] { Befriend(); }),
-      AddedText(this, "AddedText", GameUi(kAdded)) {
+      JiaWeiHaoYouButton(this, "JiaWeiHaoYouButton", GameUi(game_ui::kAddFriend), [this] { Befriend(); }),
+      AddedText(this, "AddedText", GameUi(game_ui::kAlreadyFriends)) {
   AnNiuUpdate();
 }
 

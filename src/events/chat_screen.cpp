@@ -9,19 +9,14 @@
 #include "core/cast.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "events/story.h"
 #include "events/suitors.h"
 #include "platform/sound.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kSpecialEvents = 9001;
-constexpr int kContacts = 9002;
-constexpr int kReply = 9003;
-constexpr int kTitle = 22000;
-constexpr int kNoLinesYet = 22002;
+namespace {
 
 bool IsListed(int contact_id) {
   if (contact_id == contact::kFather) return !GameData::ShiJian.isDieLaHei;
@@ -33,11 +28,11 @@ bool IsListed(int contact_id) {
 
 ShiJianController::ShiJianController()
     : Controller("ShiJianController"),
-      ShiJianJieMian(this, "ShiJianJieMian", GameUi(kTitle)),
-      TeShuShiJianText(&ShiJianJieMian, "TeShuShiJianText", GameUi(kSpecialEvents)),
-      LianXiRenText(&ShiJianJieMian, "LianXiRenText", GameUi(kContacts)),
-      XuanXiangText(&ShiJianJieMian, "XuanXiangText", GameUi(kReply)),
-      EmptyText(&ShiJianJieMian, "EmptyText", GameUi(kNoLinesYet)) {
+      ShiJianJieMian(this, "ShiJianJieMian", GameUi(game_ui::kChatTitle)),
+      TeShuShiJianText(&ShiJianJieMian, "TeShuShiJianText", GameUi(game_ui::kSpecialEvents)),
+      LianXiRenText(&ShiJianJieMian, "LianXiRenText", GameUi(game_ui::kContacts)),
+      XuanXiangText(&ShiJianJieMian, "XuanXiangText", GameUi(game_ui::kReply)),
+      EmptyText(&ShiJianJieMian, "EmptyText", GameUi(game_ui::kNoLinesYet)) {
   ShiJianJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
   TeShuShiJian.Add(contact::kSystem);
   for (const auto& [id, npc] : GameData::ShiJian.LianXiRenDic) XiaoXiZuHe.Add(npc);

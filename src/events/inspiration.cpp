@@ -5,18 +5,12 @@
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "events/story.h"
 #include "events/story_widgets.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kGainedToday = 10002;
-constexpr int kTooLittle = 10004;
-
-}  // namespace
 
 bool HasInspiration(int points) { return !InFuJiaAs(RenWuType::WuCai) || GameData::ShiJian.LingGan >= points; }
 
@@ -26,7 +20,7 @@ void SpendInspiration(int points) {
 
 bool PayInspirationForWork(int hours) {
   if (!HasInspiration(hours)) {
-    ShowNotice(GameUi(kTooLittle));
+    ShowNotice(GameUi(game_ui::kTooLittleInspiration));
     return false;
   }
   SpendInspiration(hours);
@@ -42,7 +36,7 @@ void ShiJianData::MeiRiHuoDeLingGan() {
   const auto today = static_cast<std::size_t>(GameData::ChangJing.DayNum() - 1);
   int gain = today < MeiRiLingGanList.size() ? MeiRiLingGanList[today] : 0;
   if (GameData::Player.DangQianZhuangTai == PlayerZhuangTai::LvYou) gain += MeiRiLvYouLingGanZengJia;
-  PostToFeed(Fill(GameUi(kGainedToday), {{"[n]", gain}}));
+  PostToFeed(Fill(GameUi(game_ui::kInspirationGainedToday), {{"[n]", gain}}));
   AddInspiration(gain);
 }
 

@@ -7,6 +7,7 @@
 #include "core/apartment/furniture.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 #include "events/hospital.h"
@@ -18,18 +19,8 @@
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kSurgeryChance = 9004;
-constexpr int kSurgeryDate = 9005;
-constexpr int kStress = 9006;
-constexpr int kStressEndsTheRun = 9007;
-constexpr int kExplainStress = 9017;
-constexpr int kIllnessRule = 9020;
-constexpr int kInspirationRule = 10001;
-constexpr int kInspiration = 10003;
-constexpr int kMemoryRule = 11001;
+namespace {
 
 constexpr int kLastBlindDateDay = 168;
 constexpr int kLastDateDay = 217;
@@ -55,8 +46,8 @@ ui::Handler WithClick(void (*act)()) {
 
 StoryWidgets::StoryWidgets()
     : Controller("StoryWidgets"),
-      JieShuYouXiShuoMingText(&YaLiTiaoAllGO, "JieShuYouXiShuoMingText", GameUi(kStressEndsTheRun)),
-      YaLiBianHuaButton(&YaLiTiaoAllGO, "YaLiBianHuaButton", GameUi(kExplainStress),
+      JieShuYouXiShuoMingText(&YaLiTiaoAllGO, "JieShuYouXiShuoMingText", GameUi(game_ui::kStressEndsTheRun)),
+      YaLiBianHuaButton(&YaLiTiaoAllGO, "YaLiBianHuaButton", GameUi(game_ui::kExplainStress),
                         [] { TipsController::GetInstance().EnterText(StressExplanation(), TipSize::kBig); }) {
   SetTip(YaLiBianHuaButton, StressExplanation, TipSize::kBig);
   SetTip(YaLiTiaoImg, StressExplanation, TipSize::kBig);
@@ -81,14 +72,14 @@ void StoryWidgets::GengXinKanWangXianShi() {
   JiaJuPfbController::GetInstance().KanWangMaMaButton.SetShown(in_treatment);
   ShouShuXiangGuanGO.SetShown(in_treatment);
   if (!in_treatment) return;
-  ShouShuRiQiText.SetText(GameUi(kSurgeryDate) + " " + ChangJingData::GetTimeString(ShiJianData::ShouShuDay) + "    " +
-                          std::to_string(ShiJianData::ShouShuStartHour) + ":00");
+  ShouShuRiQiText.SetText(GameUi(game_ui::kSurgeryDate) + " " + ChangJingData::GetTimeString(ShiJianData::ShouShuDay) +
+                          "    " + std::to_string(ShiJianData::ShouShuStartHour) + ":00");
   ShouShuChengGongLvGengXin();
 }
 
 void StoryWidgets::ShouShuChengGongLvGengXin() {
   const float chance = std::min(story.ShouShuChengGongLv, 1.0f);
-  ShouShuChengGongLvText.SetText(Spaced(kSurgeryChance, Percent(chance, 1)));
+  ShouShuChengGongLvText.SetText(Spaced(game_ui::kSurgeryChance, Percent(chance, 1)));
   ChengGongLvTiao.SetFill(chance);
 }
 
@@ -104,7 +95,7 @@ void StoryWidgets::GengXinShenLvShiJianXianShi() {
 
 void StoryWidgets::YaLiZhiGengXin() {
   const float stress = std::min(story.YaLiZhi(), kUnbearableStress);
-  YaLiZhiText.SetText(GameUi(kStress) + " " + Fixed(stress, 1) + "%");
+  YaLiZhiText.SetText(GameUi(game_ui::kStress) + " " + Fixed(stress, 1) + "%");
   YaLiTiaoImg.SetFill(stress / kUnbearableStress);
   ShuGangImgGO.SetShown(stress > kGloomFrom);
   ShuGangImgGO.SetAlpha(std::max(stress - kGloomFrom, 0.0f) / kGloomSpan);
@@ -115,19 +106,19 @@ void StoryWidgets::GengXinBaiJvYiShiJianXianShi() {
   const bool his = InStoryOf(RenWuType::BaiJvYi);
   JiaJuPfbController::GetInstance().LvYouButton.SetShown(!his);
   if (!his) return;
-  ShowNote("Icon/ill",
-           Fill(GameUi(kIllnessRule), {{"[n1]", ShiJianData::FaBingDayMin}, {"[n2]", ShiJianData::FaBingDayMax}}));
+  ShowNote("Icon/ill", Fill(GameUi(game_ui::kIllnessRule),
+                            {{"[n1]", ShiJianData::FaBingDayMin}, {"[n2]", ShiJianData::FaBingDayMax}}));
 }
 
 void StoryWidgets::GengXinFuJiaModeXianShi() {
   if (InFuJiaAs(RenWuType::WuCai)) {
-    const std::string rule = Fill(GameUi(kInspirationRule), {{"[n1]", ShiJianData::LingGanMin},
-                                                             {"[n2]", ShiJianData::LingGanMax},
-                                                             {"[n3]", ShiJianData::MeiRiLvYouLingGanZengJia}});
-    ShowNote("Icon/inspiration", Labelled(kInspiration, story.LingGan) + "\n" + rule);
+    const std::string rule = Fill(GameUi(game_ui::kInspirationRule), {{"[n1]", ShiJianData::LingGanMin},
+                                                                      {"[n2]", ShiJianData::LingGanMax},
+                                                                      {"[n3]", ShiJianData::MeiRiLvYouLingGanZengJia}});
+    ShowNote("Icon/inspiration", Labelled(game_ui::kInspiration, story.LingGan) + "\n" + rule);
   } else if (InFuJiaAs(RenWuType::ShiYi)) {
-    ShowNote("Icon/memory", Fill(GameUi(kMemoryRule), {{"[n1]", ShiJianData::KeChengHuiTuiTime},
-                                                       {"[n2]", Percent(ShiJianData::ShiYiBaiFenBi, 0)}}));
+    ShowNote("Icon/memory", Fill(GameUi(game_ui::kMemoryRule), {{"[n1]", ShiJianData::KeChengHuiTuiTime},
+                                                                {"[n2]", Percent(ShiJianData::ShiYiBaiFenBi, 0)}}));
   }
 }
 

@@ -6,29 +6,19 @@
 #include "core/clock/buffs.h"
 #include "core/game_over/game_over.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "events/story.h"
 #include "events/story_widgets.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
+
 namespace {
 
 using Story = ShiJianData;
 
 constexpr float kMostStress = 101;
-
-// Rows of Game_UI.
-constexpr int kHeading = 9008;
-constexpr int kMuchCash = 9009;
-constexpr int kSomeCash = 9010;
-constexpr int kLittleCash = 9011;
-constexpr int kMinorIllness = 9012;
-constexpr int kMajorIllness = 9013;
-constexpr int kBadNews = 9015;
-constexpr int kFathersMessage = 9016;
-constexpr int kGoodNews = 9018;
-constexpr int kAdvice = 9019;
 
 std::string Cause(const std::string& text, float change) {
   return text + (change < 0 ? "    " : "    +") + Fixed(change, 1) + "%";
@@ -67,17 +57,17 @@ void YaLiDayBianHua() {
 
 std::string StressExplanation() {
   const std::array lines = {
-      GameUi(kHeading),
-      Cause(Fill(GameUi(kMuchCash), {{"[m]", Story::MoneyMax}}), -Story::MoneyDuoYaLiBianHua),
-      Cause(Fill(GameUi(kSomeCash), {{"[m1]", Story::MoneyMin}, {"[m2]", Story::MoneyMid}}),
+      GameUi(game_ui::kStressHeading),
+      Cause(Fill(GameUi(game_ui::kMuchCash), {{"[m]", Story::MoneyMax}}), -Story::MoneyDuoYaLiBianHua),
+      Cause(Fill(GameUi(game_ui::kSomeCash), {{"[m1]", Story::MoneyMin}, {"[m2]", Story::MoneyMid}}),
             Story::MoneyZhongYaLiBianHua),
-      Cause(Fill(GameUi(kLittleCash), {{"[m]", Story::MoneyMin}}), Story::MoneyShaoYaLiBianHua),
-      Cause(GameUi(kMinorIllness), Story::XiaoBingYaLiBianHua),
-      Cause(GameUi(kMajorIllness), Story::DaBingYaLiBianHua),
-      Cause(GameUi(kBadNews), Story::HuaiShiJianYaLiBianHua),
-      Cause(GameUi(kGoodNews), -Story::HaoShiJianYaLiBianHua),
-      Cause(GameUi(kFathersMessage), Story::FuMianXiaoXiYaLiBianHua),
-      GameUi(kAdvice),
+      Cause(Fill(GameUi(game_ui::kLittleCash), {{"[m]", Story::MoneyMin}}), Story::MoneyShaoYaLiBianHua),
+      Cause(GameUi(game_ui::kMinorIllness), Story::XiaoBingYaLiBianHua),
+      Cause(GameUi(game_ui::kMajorIllness), Story::DaBingYaLiBianHua),
+      Cause(GameUi(game_ui::kBadNews), Story::HuaiShiJianYaLiBianHua),
+      Cause(GameUi(game_ui::kGoodNews), -Story::HaoShiJianYaLiBianHua),
+      Cause(GameUi(game_ui::kFathersMessage), Story::FuMianXiaoXiYaLiBianHua),
+      GameUi(game_ui::kStressAdvice),
   };
   return Join(lines, "\n");
 }

@@ -6,14 +6,14 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tables/text_rows/shuo_ming.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-constexpr int kTitle = 24020;  // Game_UI
+namespace {
 
 struct Topic {
   int row;
@@ -62,7 +62,7 @@ bool RunHasJustBegun() {
 
 ShuoMingController::ShuoMingController()
     : Controller("ShuoMingController"),
-      ShuoMingJieMian(this, "ShuoMingJieMian", GameUi(kTitle)),
+      ShuoMingJieMian(this, "ShuoMingJieMian", GameUi(game_ui::kHelpTitle)),
       FenYeToggle(SettingController::PlayToggleSound),
       CaoZuoToggle(&ShuoMingJieMian, FenYeToggle, "CaoZuoToggle", HelpText(shuo_ming::kPlayingTab), CaoZuoShuoMingText),
       ShuZhiToggle(&ShuoMingJieMian, FenYeToggle, "ShuZhiToggle", HelpText(shuo_ming::kNumbersTab),

@@ -4,6 +4,7 @@
 #include "careers/writing/works.h"
 #include "core/actions/action_driver.h"
 #include "core/settings/settings_data.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(WorkActionTest, AnEntryDoneBeforeMidnightIsSubmitted) {
   Work("YinYue");
   EXPECT_EQ(contest.ZhuangTai, HuoDongZhuangTai::YiCanSai);
   EXPECT_EQ(kMusic.history.at(0)->ZuiHouWanChengYinYue, 1015);
-  Play("tap YinYueButton\nexpect DangQianWorkText 0/5\ntap LiShiToggle\nexpect MiaoShu2Text " + GameUi(4029));
+  Play("tap YinYueButton\nexpect DangQianWorkText 0/5\ntap LiShiToggle\nexpect MiaoShu2Text " +
+       GameUi(game_ui::kContestJudging));
 }
 
 TEST_F(WorkActionTest, AnEntryWorkedOnPastTheCloseIsLost) {
@@ -96,7 +98,7 @@ TEST_F(WorkActionTest, WuCaiPaysInspirationForWorkButNotForPractice) {
   const XieZuoWorkData& novel = StartWriting(XieZuoWorkType::XiaoShuo, "书", {3001}, false);
   GameData::ShiJian.LingGan = 3;
   Play("tap XieZuoButton\ntap GongZuoButton");
-  EXPECT_EQ(Dismiss(), GameUi(10004));
+  EXPECT_EQ(Dismiss(), GameUi(game_ui::kTooLittleInspiration));
   Play("tap ZiYouLianXiButton\nfinish");
   ++GameData::ShiJian.LingGan;
   Work("XieZuo");

@@ -1,6 +1,7 @@
 #include "careers/career_test.h"
 #include "careers/painting/works.h"
 #include "careers/writing/works.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
 namespace {
@@ -69,7 +70,8 @@ TEST_F(SerialTest, AComicWaitsForEachChaptersScriptAndTakesTheScriptWithIt) {
 
   published.YueDuLiang = 40000;
   const float popularity = player.RenQi_Other;
-  Play("tap HuiHuaButton\ntap QuXiaoButton\ntap QueRenButton\ntap LiShiToggle\nexpect LiShiContent " + GameUi(4020));
+  Play("tap HuiHuaButton\ntap QuXiaoButton\ntap QueRenButton\ntap LiShiToggle\nexpect LiShiContent " +
+       GameUi(game_ui::kSerialAbandoned));
   EXPECT_FLOAT_EQ(player.RenQi_Other, popularity - 10);
   EXPECT_TRUE(kWriting.works.empty() && kPainting.works.empty());
 }

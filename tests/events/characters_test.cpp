@@ -4,6 +4,7 @@
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "events/inspiration.h"
 #include "events/story_test.h"
 #include "events/stress.h"
@@ -89,11 +90,11 @@ TEST_F(Characters, WuCaiGainsInspirationDailyAndSpendsItByTheHour) {
   story.MeiRiLingGanList = {1, 2, 3};
   MidnightBefore(2);
   EXPECT_FALSE(PayInspirationForWork(3));
-  EXPECT_EQ(Dismiss(), GameUi(10004));
+  EXPECT_EQ(Dismiss(), GameUi(game_ui::kTooLittleInspiration));
   MidnightBefore(3, PlayerZhuangTai::LvYou);
-  game().Expect("FaBingShuoMingText", GameUi(10003) + "13\n");
+  game().Expect("FaBingShuoMingText", GameUi(game_ui::kInspiration) + "13\n");
   EXPECT_TRUE(PayInspirationForWork(13));
-  game().Expect("FaBingShuoMingText", GameUi(10003) + "0\n");
+  game().Expect("FaBingShuoMingText", GameUi(game_ui::kInspiration) + "0\n");
 
   player.ThisPlayerRenWuType = RenWuType::MeiQian;
   EXPECT_TRUE(PayInspirationForWork(4));

@@ -10,20 +10,14 @@
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kLocked = 3012;
-constexpr int kTaughtByCourse = 3013;
-constexpr int kNeeds = 3014;
-constexpr int kUnlocked = 3015;
-constexpr int kCostOfEach = 6001;
-constexpr int kHowUnlockingWorks = 21030;
+namespace {
 
 bool IsTechnique(int id) { return !IsStyle(id) && !IsTheme(id); }
 
@@ -40,7 +34,7 @@ AbilityScreen::Points::Points(Attribute attribute) : attribute(attribute), Icon(
 void AbilityScreen::Points::XianShiXinXi() {
   const int tied_up = GameData::Player.NengLiZhanYongNum(attribute);
   const int total = GameData::Player.Total(attribute);
-  NumText.SetText(NameOf(attribute) + Spaced(label::kColon, std::to_string(tied_up) + "/" + std::to_string(total)));
+  NumText.SetText(NameOf(attribute) + Spaced(game_ui::kColon, std::to_string(tied_up) + "/" + std::to_string(total)));
   Bar.SetFill(std::min(static_cast<float>(tied_up) / static_cast<float>(std::max(total, 1)), 1.0f));
 }
 
@@ -48,8 +42,8 @@ AbilityScreen::AbilityScreen(const std::string& name, const Career& career, QueR
     : SceneObject(name + "NengLiController"),
       career_(career),
       confirmation_(confirmation),
-      JieMian(this, name + "NengLiJieMian", GameUi(career_label::kUnlockAbilities)),
-      ShuoMingText(&JieMian, "ShuoMingText", GameUi(kHowUnlockingWorks)) {
+      JieMian(this, name + "NengLiJieMian", GameUi(game_ui::kUnlockAbilities)),
+      ShuoMingText(&JieMian, "ShuoMingText", GameUi(game_ui::kHowUnlockingWorks)) {
   if (!career.cost_column.empty()) PointsContent.Add(career.attribute);
   PointsContent.Add(Attribute::ChuangYi);
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
@@ -60,12 +54,12 @@ void AbilityScreen::AddAbilities(int heading, std::span<const int> ids, LockedLi
   section.NameText.SetText(GameUi(heading));
   if (const int first = ids.front(); !IsTechnique(first)) {
     section.JieSuoShuoMingText.SetText(
-        Fill(GameUi(kCostOfEach), {{"[num]", CostOf(first)}, {"[name]", NameOf(PaidFrom(first))}}));
+        Fill(GameUi(game_ui::kCostOfEachUnlock), {{"[num]", CostOf(first)}, {"[name]", NameOf(PaidFrom(first))}}));
   }
   for (const int id : ids) {
     std::string line;
     if (locked == LockedLine::kCost) line = Requirement(id);
-    if (locked == LockedLine::kSaysLocked) line = GameUi(kLocked);
+    if (locked == LockedLine::kSaysLocked) line = GameUi(game_ui::kAbilityLocked);
     section.Content.Add(*this, id, std::move(line));
   }
 }
@@ -75,16 +69,16 @@ int AbilityScreen::CostOf(int id) const {
 }
 
 std::string AbilityScreen::Requirement(int id) const {
-  if (!IsTechnique(id)) return Spaced(kNeeds, NameOf(PaidFrom(id)) + std::to_string(CostOf(id)));
+  if (!IsTechnique(id)) return Spaced(game_ui::kNeeds, NameOf(PaidFrom(id)) + std::to_string(CostOf(id)));
   const int course = career_.abilities.Int(id, "js_kecheng");
-  return Fill(GameUi(kTaughtByCourse), {{"*", NameIn(LocalizationData::Game_KeCheng_Name_csv, course)}});
+  return Fill(GameUi(game_ui::kTaughtByCourse), {{"*", NameIn(LocalizationData::Game_KeCheng_Name_csv, course)}});
 }
 
 void AbilityScreen::XianShiXinXi(Cell& cell) const {
   const bool unlocked = career_.HasUnlocked(cell.id);
   const std::string& name = career_.AbilityName(cell.id);
   cell.NameText.SetText(unlocked ? GainText(name) : name);
-  cell.MiaoShuText.SetText(unlocked ? GameUi(kUnlocked) : cell.requirement);
+  cell.MiaoShuText.SetText(unlocked ? GameUi(game_ui::kAbilityUnlocked) : cell.requirement);
   cell.SuoImg.SetShown(!unlocked);
   cell.JieSuoButton.SetEnabled(!unlocked || IsTechnique(cell.id));
 }

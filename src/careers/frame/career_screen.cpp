@@ -6,23 +6,13 @@
 #include "core/cast.h"
 #include "core/records/effect_texts.h"
 #include "core/settings/settings_screen.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "events/inspiration.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kWorkCount = 3016;
-constexpr int kPractise = 3017;
-constexpr int kWorksTab = 3020;
-constexpr int kHistoryTab = 4010;
-constexpr int kCreationTab = 4011;
-constexpr int kTrends = 4024;
-constexpr int kNoWorks = 21010;
-constexpr int kNoOffers = 21011;
-constexpr int kNoHistory = 21012;
-constexpr int kNothingToPublish = 21013;
+namespace {
 
 constexpr int DanCiZiYouLianXiTime = 4;  // hours of one practice
 constexpr int kSkillGain = 15;           // points gained in the career's own attribute
@@ -50,36 +40,36 @@ CareerScreen::CareerScreen(const std::string& name, int title, const Career& car
     : SceneObject(name + "Controller"),
       career_(career),
       JieMian(this, name + "JieMian", GameUi(title)),
-      ZiYouLianXiButton(&JieMian, "ZiYouLianXiButton", GameUi(kPractise), [this] { ZiYouLianXi(); }),
-      NengLiJieSuoButton(&JieMian, "NengLiJieSuoButton", GameUi(career_label::kUnlockAbilities),
+      ZiYouLianXiButton(&JieMian, "ZiYouLianXiButton", GameUi(game_ui::kPractise), [this] { ZiYouLianXi(); }),
+      NengLiJieSuoButton(&JieMian, "NengLiJieSuoButton", GameUi(game_ui::kUnlockAbilities),
                          [name] { OpenPanel(name + "NengLiJieMian"); }),
-      DangQianWorkContent(&DangQianWorkFenYe, "DangQianWorkContent", kNoWorks),
-      JieGaoContent(&JieGaoFenYe, "JieGaoContent", kNoOffers),
-      LiShiContent(&LiShiFenYe, "LiShiContent", kNoHistory),
-      ChuBanContent(&ChuBanFenYe, "ChuBanContent", kNothingToPublish) {
-  LiuXing.Add(GameUi(kTrends));
+      DangQianWorkContent(&DangQianWorkFenYe, "DangQianWorkContent", game_ui::kNoWorks),
+      JieGaoContent(&JieGaoFenYe, "JieGaoContent", game_ui::kNoOffers),
+      LiShiContent(&LiShiFenYe, "LiShiContent", game_ui::kNoHistory),
+      ChuBanContent(&ChuBanFenYe, "ChuBanContent", game_ui::kNothingToPublish) {
+  LiuXing.Add(GameUi(game_ui::kTrends));
   TouXiang.SetSprite(PortraitOf(GameData::Player.ThisPlayerRenWuType));
   ZiYouLianXiTimeText.SetText(HoursText(DanCiZiYouLianXiTime));
   ZiYouLianXiMiaoShuText.SetText(
       Lines({GainLine(career.attribute, kSkillGain), GainLine(Attribute::ChuangYi, ZiYouLianXiTGChuangYi)}));
-  ChuangZuoFenYe.Offer(kCreationTab, [this] {
+  ChuangZuoFenYe.Offer(game_ui::kCreationTab, [this] {
     for (CreationForm* form : Forms.rows()) form->Refresh();
   });
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
 }
 
 void CareerScreen::OfferWorks(ui::Handler write_works, ui::Handler write_history) {
-  DangQianWorkFenYe.Offer(kWorksTab, [this, write_works = std::move(write_works)] {
+  DangQianWorkFenYe.Offer(game_ui::kWorksTab, [this, write_works = std::move(write_works)] {
     write_works();
-    DangQianWorkText.SetText(
-        Spaced(kWorkCount, std::to_string(DangQianWorkContent.size()) + "/" + std::to_string(career_.max_works)));
+    DangQianWorkText.SetText(Spaced(
+        game_ui::kWorkCount, std::to_string(DangQianWorkContent.size()) + "/" + std::to_string(career_.max_works)));
   });
-  LiShiFenYe.Offer(kHistoryTab, std::move(write_history));
+  LiShiFenYe.Offer(game_ui::kHistoryTab, std::move(write_history));
 }
 
 void CareerScreen::OfferPublications(std::string_view terms, ui::Handler write_rows) {
   ChuBanMiaoShuText.SetText(terms);
-  ChuBanFenYe.Offer(career_label::kPublish, [this, write_rows = std::move(write_rows)] {
+  ChuBanFenYe.Offer(game_ui::kPublish, [this, write_rows = std::move(write_rows)] {
     write_rows();
     CangKu.CangKuMiaoShuUpdate();
   });

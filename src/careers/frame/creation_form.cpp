@@ -7,6 +7,7 @@
 #include "core/panels/prompt.h"
 #include "core/sounds.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/typing/input_checks.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
@@ -14,13 +15,8 @@
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kTitle = 4003;
-constexpr int kCharging = 4005;
-constexpr int kChargingHint = 4006;
-constexpr int kCreate = 4009;
+namespace {
 
 constexpr int kTitleLimit = 32;  // twelve Chinese characters, as InputController counts
 constexpr int TiCaiXuanZeMaxNum = 5;
@@ -29,8 +25,8 @@ constexpr PickRule kSubjectRule{.career = kWriting,
                                 .ids = kTiCaiId,
                                 .fewest = TiCaiXuanZeMaxNum,
                                 .most = TiCaiXuanZeMaxNum,
-                                .heading = career_label::kSubjects,
-                                .hint = 4004,
+                                .heading = game_ui::kSubjects,
+                                .hint = game_ui::kPickSubjectsHint,
                                 .too_many = game_text::kTooManySubjects,
                                 .too_few = game_text::kTooFewSubjects};
 
@@ -39,11 +35,11 @@ constexpr PickRule kSubjectRule{.career = kWriting,
 CreationForm::CreationForm(std::string name, int kind_label, std::string_view note)
     : Row(std::move(name)),
       kind_(GameUi(kind_label)),
-      BiaoTiText(this, "BiaoTiText", GameUi(kTitle)),
-      ZiDingYiBiaoTi(this, "ZiDingYiBiaoTi", GameUi(label::kTitlePlaceholder), kTitleLimit,
+      BiaoTiText(this, "BiaoTiText", GameUi(game_ui::kWorkTitle)),
+      ZiDingYiBiaoTi(this, "ZiDingYiBiaoTi", GameUi(game_ui::kTitlePlaceholder), kTitleLimit,
                      [this] { InputController::check(ZiDingYiBiaoTi); }),
       XinZengShuoMingText(this, "XinZengShuoMingText", note),
-      XinZengButton(this, "XinZengButton", GameUi(kCreate), [this] { DianJiXinZeng(); }) {}
+      XinZengButton(this, "XinZengButton", GameUi(game_ui::kCreate), [this] { DianJiXinZeng(); }) {}
 
 void CreationForm::Refresh() {
   for (PickList* picks : Picks.rows()) picks->Refresh();
@@ -66,8 +62,8 @@ OptionList& CreationForm::AddOptions(std::string name, std::string_view heading,
 }
 
 OptionList& CreationForm::AddFreeOrPaid(int usual) {
-  return AddOptions("FeiYong", GameUi(kCharging), GameUi(kChargingHint),
-                    {GameUi(career_label::kFree), GameUi(career_label::kPaid)}, usual);
+  return AddOptions("FeiYong", GameUi(game_ui::kChargingChoice), GameUi(game_ui::kChargingHint),
+                    {GameUi(game_ui::kFree), GameUi(game_ui::kPaid)}, usual);
 }
 
 bool CreationForm::CheckTitleAndPicks() const {

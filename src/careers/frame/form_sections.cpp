@@ -5,16 +5,10 @@
 
 #include "core/panels/prompt.h"
 #include "core/settings/settings_screen.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kGoUnlock = 3034;
-constexpr int kUnlockFirst = 21031;
-
-}  // namespace
 
 FormSection::FormSection(std::string name, std::string_view heading, std::string_view hint)
     : Row(std::move(name)), NameText(this, "NameText", heading), MiaoShuText(this, "MiaoShuText", hint) {}
@@ -26,9 +20,9 @@ void FormSection::Changed() const {
 
 PickList::PickList(std::string name, const PickRule& rule)
     : FormSection(std::move(name), GameUi(rule.heading), Fill(GameUi(rule.hint), {{"[n]", rule.most}})),
-      QuJieSuoButton(this, "QuJieSuoButton", GameUi(kGoUnlock), nullptr),
+      QuJieSuoButton(this, "QuJieSuoButton", GameUi(game_ui::kGoUnlock), nullptr),
       rule_(rule),
-      LockedText(this, "LockedText", GameUi(kUnlockFirst)) {
+      LockedText(this, "LockedText", GameUi(game_ui::kUnlockFirst)) {
   QuJieSuoButton.SetShown(false);
   for (const int id : rule.ids) {
     ui::Toggle& toggle = Content.Add(id, rule.career.AbilityName(id), nullptr).ThisToggle;

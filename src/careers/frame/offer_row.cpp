@@ -8,16 +8,10 @@
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/sound.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kAttributesRequired = 3001;
-constexpr int kAbilitiesRequired = 3002;
-
-}  // namespace
 
 template <class Work>
 OfferRow<Work>::OfferRow(const Commissions<Work>& commissions, std::shared_ptr<Work> offer, const WorkLook& look)
@@ -32,8 +26,9 @@ template <class Work>
 void OfferRow<Work>::XianShiXinXi() {
   const Work& offer = *DataInThis;
   MiaoShuText.SetText(
-      Lines({GameUi(kAttributesRequired) + offer.ShuXingYaoQiu(), GameUi(kAbilitiesRequired) + offer.EWaiYaoQiu(),
-             Workload(offer.Time) + kGap + Deadline(offer), PayAndPenalty(offer) + kGap + PopularityGain(offer)}));
+      Lines({GameUi(game_ui::kAttributesRequired) + offer.ShuXingYaoQiu(),
+             GameUi(game_ui::kAbilitiesRequired) + offer.EWaiYaoQiu(), Workload(offer.Time) + kGap + Deadline(offer),
+             PayAndPenalty(offer) + kGap + PopularityGain(offer)}));
   JieGaoButton.SetEnabled(offer.NengFouJieGao());
 }
 

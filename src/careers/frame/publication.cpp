@@ -11,21 +11,14 @@
 #include "core/payment.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kPrint = 4039;
-constexpr int kDestroy = 4040;
-constexpr int kCostOfCopy = 4041;
-constexpr int kPriceOfCopy = 4042;
-constexpr int kStock = 4043;
-constexpr int kUnpublished = 4045;
-constexpr int kPublishedOn = 4046;
+namespace {
 
 constexpr int kRun = PlayerData::DanCiYinShuaXiaoHuiNum;
 
@@ -37,25 +30,25 @@ WorkLook WithoutPicks(WorkLook look) {
 }  // namespace
 
 Edition BookEdition(const std::string& size, float unit_cost, float price) {
-  return {.terms = size + kWideGap + Fill(GameUi(kCostOfCopy), {{"[m]", Fixed(unit_cost, 1)}}) + kWideGap +
-                   Fill(GameUi(kPriceOfCopy), {{"[m]", Fixed(price, 1)}}),
+  return {.terms = size + kWideGap + Fill(GameUi(game_ui::kCostOfCopy), {{"[m]", Fixed(unit_cost, 1)}}) + kWideGap +
+                   Fill(GameUi(game_ui::kPriceOfCopy), {{"[m]", Fixed(price, 1)}}),
           .unit_cost = unit_cost,
-          .print_label = kPrint};
+          .print_label = game_ui::kPrint};
 }
 
 PublicationRow::PublicationRow(std::shared_ptr<PrintableWork> work, WorkLook look, Edition edition)
     : WorkCard(work, WithoutPicks(std::move(look))),
       DataInThis(std::move(work)),
       edition_(std::move(edition)),
-      ChuBanButton(this, "ChuBanButton", GameUi(career_label::kPublish), [this] { DianJiChuBan(); }),
+      ChuBanButton(this, "ChuBanButton", GameUi(game_ui::kPublish), [this] { DianJiChuBan(); }),
       YinShuaButton(this, "YinShuaButton", GameUi(edition_.print_label), [this] { DianJiYinShua(); }),
-      XiaoHuiButton(this, "XiaoHuiButton", GameUi(kDestroy), [this] { DianJiXiaoHui(); }) {}
+      XiaoHuiButton(this, "XiaoHuiButton", GameUi(game_ui::kDestroy), [this] { DianJiXiaoHui(); }) {}
 
 void PublicationRow::XianShiXinXi() {
   const PrintableWork& work = *DataInThis;
-  MiaoShuText.SetText(Lines({edition_.terms, Labelled(kStock, work.KuCunNum) + kWideGap +
-                                                 Labelled(career_label::kCopiesSold, work.ZongXiaoLiangNum)}));
-  ChuBanDayText.SetText(work.isChuBan ? Dated(kPublishedOn, work.ChuBanDay) : GameUi(kUnpublished));
+  MiaoShuText.SetText(Lines({edition_.terms, Labelled(game_ui::kStock, work.KuCunNum) + kWideGap +
+                                                 Labelled(game_ui::kCopiesSold, work.ZongXiaoLiangNum)}));
+  ChuBanDayText.SetText(work.isChuBan ? Dated(game_ui::kPublishedOn, work.ChuBanDay) : GameUi(game_ui::kUnpublished));
   ChuBanButton.SetShown(!work.isChuBan);
   YinShuaButton.SetShown(work.isChuBan);
   XiaoHuiButton.SetShown(work.isChuBan);

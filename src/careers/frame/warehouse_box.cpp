@@ -7,23 +7,16 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kWarehouse = 4038;
-constexpr int kUpgrade = 21020;
-constexpr int kDowngrade = 21021;
-
-}  // namespace
 
 WarehouseBox::WarehouseBox(ui::Element* page)
     : Group(page, "CangKu"),
-      CangKuShengJiButton(this, "CangKuShengJiButton", GameUi(kUpgrade), [this] { ShengJiCangKu(); }),
-      CangKuJiangJiButton(this, "CangKuJiangJiButton", GameUi(kDowngrade), [this] { JiangJiCangKu(); }) {
+      CangKuShengJiButton(this, "CangKuShengJiButton", GameUi(game_ui::kUpgrade), [this] { ShengJiCangKu(); }),
+      CangKuJiangJiButton(this, "CangKuJiangJiButton", GameUi(game_ui::kDowngrade), [this] { JiangJiCangKu(); }) {
   SetTip(CangKuText, game_text::kWarehouseTip);
   SetTip(CangKuShengJiButton, game_text::kWarehouseUpTip);
   SetTip(CangKuJiangJiButton, game_text::kWarehouseDownTip);
@@ -31,11 +24,11 @@ WarehouseBox::WarehouseBox(ui::Element* page)
 
 void WarehouseBox::CangKuMiaoShuUpdate() {
   const int level = GameData::Player.ChuBanCangKuLevel;
-  CangKuText.SetText(Fill(GameUi(kWarehouse), {{"[hc]", "\n"},
-                                               {"[level]", level},
-                                               {"[n1]", GameData::Player.GetZongKuCun()},
-                                               {"[n2]", PlayerData::GetChuBanCangKuRongLiang(level)},
-                                               {"[m]", PlayerData::GetChuBanCangKuZuJin(level)}}));
+  CangKuText.SetText(Fill(GameUi(game_ui::kWarehouse), {{"[hc]", "\n"},
+                                                        {"[level]", level},
+                                                        {"[n1]", GameData::Player.GetZongKuCun()},
+                                                        {"[n2]", PlayerData::GetChuBanCangKuRongLiang(level)},
+                                                        {"[m]", PlayerData::GetChuBanCangKuZuJin(level)}}));
   CangKuShengJiButton.SetShown(level < PlayerData::ChuBanCangKuMaxLevel);
   CangKuJiangJiButton.SetShown(level > 0);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 
 namespace oneroom {
@@ -21,7 +22,7 @@ WorkCard::WorkCard(std::shared_ptr<const WorkData> work, const WorkLook& look)
       work_(std::move(work)) {
   TypeText.SetTone(look.tone);
   for (const auto& [heading, career, ids] : look.picks) {
-    Picks.Add(GameUi(heading) + GameUi(label::kColon)).Show(*career, ids);
+    Picks.Add(GameUi(heading) + GameUi(game_ui::kColon)).Show(*career, ids);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "careers/frame/labels.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/text.h"
 
 namespace oneroom {
@@ -18,7 +19,7 @@ WorkLook OwnWorkLook(const WorkData& work, int kind, const std::string& cover, s
 }
 
 WorkLook ContestEntryLook(const WorkData& work, WorkLook::Picks theme) {
-  WorkLook look = OwnWorkLook(work, career_label::kContestEntry, "contest", {std::move(theme)});
+  WorkLook look = OwnWorkLook(work, game_ui::kContestEntry, "contest", {std::move(theme)});
   look.tone = "contest";
   return look;
 }

@@ -5,29 +5,18 @@
 #include "careers/frame/game_parts.h"
 #include "careers/frame/labels.h"
 #include "core/settings/settings_screen.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kWork = 3018;
-constexpr int kFinish = 4012;
-constexpr int kCurrentChapter = 4014;
-constexpr int kRelease = 4016;
-constexpr int kChaptersScripted = 4048;
-constexpr int kOutsourcing = 6026;
-constexpr int kDesignComesFirst = 6027;
-
-}  // namespace
 
 WorkRow::WorkRow(std::shared_ptr<const WorkData> work, const WorkLook& look)
     : WorkCard(std::move(work), look),
-      GongZuoButton(this, "GongZuoButton", GameUi(kWork), [this] { DianJiGongZuo(); }),
-      FaBuButton(this, "FaBuButton", GameUi(kRelease), nullptr),
-      WanJieButton(this, "WanJieButton", GameUi(kFinish), nullptr),
+      GongZuoButton(this, "GongZuoButton", GameUi(game_ui::kWork), [this] { DianJiGongZuo(); }),
+      FaBuButton(this, "FaBuButton", GameUi(game_ui::kRelease), nullptr),
+      WanJieButton(this, "WanJieButton", GameUi(game_ui::kFinish), nullptr),
       QuXiaoButton(this, "QuXiaoButton", [this] {
         SettingController::PlayButtonSound();
         DianJiChaButton();
@@ -53,13 +42,14 @@ void WorkRow::DescribeContestEntry(int contest_name_row) {
 }
 
 void WorkRow::DescribeSerial(const Serial& serial, std::optional<int> chapters_scripted) {
-  std::string chapters = Spaced(kCurrentChapter, std::to_string(serial.ZhangJieNum()));
-  if (chapters_scripted) chapters += kGap + Spaced(kChaptersScripted, std::to_string(*chapters_scripted));
+  std::string chapters = Spaced(game_ui::kCurrentChapter, std::to_string(serial.ZhangJieNum()));
+  if (chapters_scripted) chapters += kGap + Spaced(game_ui::kChaptersScripted, std::to_string(*chapters_scripted));
   MiaoShuText.SetText(Lines({chapters + kGap + Charging(serial), HoursLeft(*work())}));
 }
 
 void WorkRow::DescribeArtOrMusicOfGame(bool is_outsourced, const std::string& tier_name) {
-  MiaoShuText.SetText(Lines({GameUi(kDesignComesFirst), GameUi(kOutsourcing) + tier_name, HoursLeft(*work())}));
+  MiaoShuText.SetText(
+      Lines({GameUi(game_ui::kDesignComesFirst), GameUi(game_ui::kOutsourcing) + tier_name, HoursLeft(*work())}));
   if (is_outsourced || !IsDesignDone(*work())) GongZuoButton.SetShown(false);
   QuXiaoButton.SetShown(false);
 }

@@ -6,50 +6,47 @@
 #include "careers/frame/labels.h"
 #include "core/tables/images_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
+
 namespace {
 
 using enum YinYueWorkType;
 
-// Rows of Game_UI.
-constexpr int kCostOfAlbum = 5011;
-constexpr int kPriceOfAlbum = 5012;
-constexpr int kPress = 5013;
-constexpr int kGameMusic = 6024;
-
 WorkLook LookOf(const YinYueWorkData& work) {
-  WorkLook::Picks styles{career_label::kMusicStyles, &kMusic, {}};
-  WorkLook::Picks themes{career_label::kMusicThemes, &kMusic, {}};
+  WorkLook::Picks styles{game_ui::kMusicStyles, &kMusic, {}};
+  WorkLook::Picks themes{game_ui::kMusicThemes, &kMusic, {}};
   for (const int id : work.YinYueNengLiList) (IsStyle(id) ? styles : themes).ids.push_back(id);
   switch (work.WorkType) {
     case JieGao:
-      return CommissionLook(work, career_label::kMusicCommission, ImagesData::YinYueJieGaoImageDic,
+      return CommissionLook(work, game_ui::kMusicCommission, ImagesData::YinYueJieGaoImageDic,
                             GameConfig::YinYueJieGaoConfig, LocalizationData::Game_YinYueJieGao_Name_csv);
     case YouXiPeiYue:
-      return GamePartLook(work, kGameMusic, "game-music");
+      return GamePartLook(work, game_ui::kGameMusic, "game-music");
     case YinYueZhuanJi:
-      return OwnWorkLook(work, career_label::kAlbum, CoverFor(work, "album", 3), {styles, themes});
+      return OwnWorkLook(work, game_ui::kAlbum, CoverFor(work, "album", 3), {styles, themes});
     case YinYueBiSai:
       return ContestEntryLook(work, themes);
     default:
-      return OwnWorkLook(work, career_label::kStockTrack, CoverFor(work, "track", 2), {styles, themes});
+      return OwnWorkLook(work, game_ui::kStockTrack, CoverFor(work, "track", 2), {styles, themes});
   }
 }
 
 Edition AlbumEdition() {
-  return {.terms = Fill(GameUi(kCostOfAlbum), {{"[m]", Fixed(PlayerData::YinYueZhuanJiZhiZuoChengBen, 0)}}) + kWideGap +
-                   Fill(GameUi(kPriceOfAlbum), {{"[m]", Fixed(PlayerData::YinYueZhuanJiShouJia, 0)}}),
+  return {.terms = Fill(GameUi(game_ui::kCostOfAlbum), {{"[m]", Fixed(PlayerData::YinYueZhuanJiZhiZuoChengBen, 0)}}) +
+                   kWideGap +
+                   Fill(GameUi(game_ui::kPriceOfAlbum), {{"[m]", Fixed(PlayerData::YinYueZhuanJiShouJia, 0)}}),
           .unit_cost = PlayerData::YinYueZhuanJiZhiZuoChengBen,
-          .print_label = kPress};
+          .print_label = game_ui::kPress};
 }
 
 }  // namespace
 
-std::string TrackPrice(int price) { return Fill(GameUi(career_label::kTrackPrice), {{"[m]", price}}); }
+std::string TrackPrice(int price) { return Fill(GameUi(game_ui::kTrackPrice), {{"[m]", price}}); }
 
 YinYueWorkCellController::YinYueWorkCellController(const std::shared_ptr<YinYueWorkData>& work)
     : WorkRowOf(work, LookOf(*work)) {}
@@ -87,16 +84,17 @@ YinYueLiShiCellController::YinYueLiShiCellController(const std::shared_ptr<YinYu
     : HistoryRow(work, LookOf(*work)), DataInThis(*work) {}
 
 void YinYueLiShiCellController::XianShiXinXi() {
-  using namespace career_label;
   const YinYueWorkData& work = DataInThis;
   if (work.WorkType == YinYueBiSai) DescribeContestEntry(work, kMusicEntries.name_row);
-  if (work.WorkType == YinYueZhuanJi) Describe("", Labelled(kCopiesSold, work.ZongXiaoLiangNum), kCompletedOn);
+  if (work.WorkType == YinYueZhuanJi) {
+    Describe("", Labelled(game_ui::kCopiesSold, work.ZongXiaoLiangNum), game_ui::kCompletedOn);
+  }
   if (work.WorkType == GuanTouYinYue) {
     const std::int64_t income = std::int64_t{work.DanJia} * work.ZongXiaoLiangNum;
-    Describe(
-        TrackPrice(work.DanJia),
-        Lines({Spaced(kCopiesSold, std::to_string(work.ZongXiaoLiangNum)), Spaced(kIncome, std::to_string(income))}),
-        kCompletedOn);
+    Describe(TrackPrice(work.DanJia),
+             Lines({Spaced(game_ui::kCopiesSold, std::to_string(work.ZongXiaoLiangNum)),
+                    Spaced(game_ui::kIncome, std::to_string(income))}),
+             game_ui::kCompletedOn);
   }
 }
 

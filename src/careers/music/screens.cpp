@@ -6,15 +6,11 @@
 #include "careers/music/market.h"
 #include "careers/music/rows.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kTrackNote = 5006;
-constexpr int kAlbumNote = 5010;
-constexpr int kPublicationTerms = 5014;
-constexpr int kTitle = 21003;
+namespace {
 
 constexpr int GuanTouZhuTiXuanZeMaxNum = 2;
 constexpr int YinYueZhuanJiZhuTiXuanZeMaxNum = 4;
@@ -23,8 +19,8 @@ constexpr PickRule kStyleRule{.career = kMusic,
                               .ids = YinYueManager::FengGeId,
                               .fewest = 1,
                               .most = 1,
-                              .heading = career_label::kMusicStyles,
-                              .hint = 5007,
+                              .heading = game_ui::kMusicStyles,
+                              .hint = game_ui::kPickMusicStylesHint,
                               .too_many = game_text::kTooManyMusicStyles,
                               .too_few = game_text::kTooFewMusicStyles};
 
@@ -33,14 +29,14 @@ constexpr PickRule ThemeRule(int count) {
           .ids = YinYueManager::ZhuTiId,
           .fewest = count,
           .most = count,
-          .heading = career_label::kMusicThemes,
-          .hint = 5004,
+          .heading = game_ui::kMusicThemes,
+          .hint = game_ui::kPickMusicThemesHint,
           .too_many = game_text::kTooManyMusicThemes,
           .too_few = game_text::kTooFewMusicThemes};
 }
 
 // The music forms leave a space after the label.
-std::string SpacedWorkload(int hours) { return Spaced(career_label::kWorkload, HoursText(hours)); }
+std::string SpacedWorkload(int hours) { return Spaced(game_ui::kWorkload, HoursText(hours)); }
 
 // Stock tracks and albums are both made of a style and some themes.
 class MusicForm : public CreationForm {
@@ -70,8 +66,8 @@ class MusicForm : public CreationForm {
 
 struct StockTrackForm : MusicForm {
   StockTrackForm()
-      : MusicForm("GuanTou", career_label::kStockTrack, GameUi(kTrackNote), GuanTouZhuTiXuanZeMaxNum, StartStockTrack) {
-  }
+      : MusicForm("GuanTou", game_ui::kStockTrack, GameUi(game_ui::kTrackNote), GuanTouZhuTiXuanZeMaxNum,
+                  StartStockTrack) {}
 
   std::string Preview() const override {
     return TrackPrice(YinYueManager::GuanTouYinYueDanJia) + kGap +
@@ -81,12 +77,12 @@ struct StockTrackForm : MusicForm {
 
 // The album's terms stand under its hours, so it has no note of its own.
 struct AlbumForm : MusicForm {
-  AlbumForm() : MusicForm("ZhuanJi", career_label::kAlbum, "", YinYueZhuanJiZhuTiXuanZeMaxNum, StartAlbum) {}
+  AlbumForm() : MusicForm("ZhuanJi", game_ui::kAlbum, "", YinYueZhuanJiZhuTiXuanZeMaxNum, StartAlbum) {}
 
   std::string Preview() const override {
-    return Lines(
-        {SpacedWorkload(YinYueManager::YinYueZhuanJiZhiZuoTime),
-         CopyCostAndPrice(kAlbumNote, PlayerData::YinYueZhuanJiZhiZuoChengBen, PlayerData::YinYueZhuanJiShouJia, 0)});
+    return Lines({SpacedWorkload(YinYueManager::YinYueZhuanJiZhiZuoTime),
+                  CopyCostAndPrice(game_ui::kAlbumNote, PlayerData::YinYueZhuanJiZhiZuoChengBen,
+                                   PlayerData::YinYueZhuanJiShouJia, 0)});
   }
 };
 
@@ -94,17 +90,19 @@ bool CanBePrinted(const YinYueWorkData& work) { return work.WorkType == YinYueWo
 
 }  // namespace
 
-YinYueController::YinYueController() : WorkScreen("YinYue", kTitle, kMusic, &XingDongController::YinYueWork) {
+YinYueController::YinYueController()
+    : WorkScreen("YinYue", game_ui::kMusicTitle, kMusic, &XingDongController::YinYueWork) {
   ListWorks<YinYueWorkCellController, YinYueLiShiCellController>(kMusic);
-  ListOffers<YinYueJieGaoCellController>(career_label::kMusicCommission, kMusicCommissions.offers);
+  ListOffers<YinYueJieGaoCellController>(game_ui::kMusicCommission, kMusicCommissions.offers);
   AddForm<StockTrackForm>();
   AddForm<AlbumForm>();
-  ListPublications<YinYueChuBanCellController>(PublicationTerms(kPublicationTerms), kMusic.history, CanBePrinted);
+  ListPublications<YinYueChuBanCellController>(PublicationTerms(game_ui::kAlbumPublicationTerms), kMusic.history,
+                                               CanBePrinted);
 }
 
 YinYueNengLiController::YinYueNengLiController() : AbilityScreen("YinYue", kMusic, QueRenIndex::JieSuoYinYueNengLi) {
-  AddAbilities(career_label::kMusicStyles, YinYueManager::FengGeId);
-  AddAbilities(career_label::kMusicThemes, YinYueManager::ZhuTiId, LockedLine::kSaysLocked);
+  AddAbilities(game_ui::kMusicStyles, YinYueManager::FengGeId);
+  AddAbilities(game_ui::kMusicThemes, YinYueManager::ZhuTiId, LockedLine::kSaysLocked);
 }
 
 }  // namespace oneroom

@@ -6,41 +6,41 @@
 #include "careers/pages.h"
 #include "core/tables/images_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 
 namespace oneroom {
+
 namespace {
 
 using enum HuiHuaWorkType;
 
-constexpr int kGameArt = 6023;  // Game_UI
-
 WorkLook LookOf(const HuiHuaWorkData& work) {
-  const WorkLook::Picks themes{career_label::kPaintingThemes, &kPainting, work.HuiHuaZhuTiList};
+  const WorkLook::Picks themes{game_ui::kPaintingThemes, &kPainting, work.HuiHuaZhuTiList};
   switch (work.WorkType) {
     case JieGao:
-      return CommissionLook(work, career_label::kPaintingCommission, ImagesData::HuiHuaJieGaoImageDic,
+      return CommissionLook(work, game_ui::kPaintingCommission, ImagesData::HuiHuaJieGaoImageDic,
                             GameConfig::HuiHuaJieGaoConfig, LocalizationData::Game_HuiHuaJieGao_Name_csv);
     case ManHuaLianZai:
-      return OwnWorkLook(work, career_label::kComic, CoverFor(work, "comic", 4),
-                         {{career_label::kSubjects, &kWriting, work.XieZuoTiCaiList}});
+      return OwnWorkLook(work, game_ui::kComic, CoverFor(work, "comic", 4),
+                         {{game_ui::kSubjects, &kWriting, work.XieZuoTiCaiList}});
     case ChaHuaBiSai:
       return ContestEntryLook(work, themes);
     case YouXiMeiShu:
-      return GamePartLook(work, kGameArt, "game-art");
+      return GamePartLook(work, game_ui::kGameArt, "game-art");
     default:
-      return OwnWorkLook(work, career_label::kArtBook, CoverFor(work, "artbook", 2), {themes});
+      return OwnWorkLook(work, game_ui::kArtBook, CoverFor(work, "artbook", 2), {themes});
   }
 }
 
 std::string PageCount(const HuiHuaWorkData& book) {
-  return GameUi(career_label::kPages) + Labelled(label::kColon, book.ZhangJieNum());
+  return GameUi(game_ui::kPages) + Labelled(game_ui::kColon, book.ZhangJieNum());
 }
 
 Edition EditionOf(const HuiHuaWorkData& work) {
   if (work.WorkType == HuaJi) return BookEdition(PageCount(work), work.GetHuaJiYinShuaJiaGe(), work.GetHuaJiLiRun());
-  return BookEdition(Labelled(career_label::kChapters, work.ZhangJieNum()), work.GetManHuaYinShuaJiaGe(),
+  return BookEdition(Labelled(game_ui::kChapters, work.ZhangJieNum()), work.GetManHuaYinShuaJiaGe(),
                      work.GetManHuaLiRun());
 }
 
@@ -100,7 +100,7 @@ void MeiShuLiShiCellController::XianShiXinXi() {
   if (work.WorkType == ManHuaLianZai) DescribeSerial(work);
   if (work.WorkType == ChaHuaBiSai) DescribeContestEntry(work, kIllustrationEntries.name_row);
   if (work.WorkType == HuaJi) {
-    Describe(PageCount(work), Labelled(career_label::kCopiesSold, work.ZongXiaoLiangNum), career_label::kCompletedOn);
+    Describe(PageCount(work), Labelled(game_ui::kCopiesSold, work.ZongXiaoLiangNum), game_ui::kCompletedOn);
   }
 }
 

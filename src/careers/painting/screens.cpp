@@ -5,20 +5,12 @@
 #include "careers/painting/market.h"
 #include "careers/painting/rows.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kTechniques = 3009;
-constexpr int kStyles = 3010;
-constexpr int kPublicationTerms = 3023;
-constexpr int kPagesHint = 3029;
-constexpr int kSalesBonus = 3030;
-constexpr int kArtBookNote = 3031;
-constexpr int kComicNote = 3032;
-constexpr int kTitle = 21002;
+namespace {
 
 constexpr int ZhuTiXuanZeMaxNum = 3;
 
@@ -26,16 +18,16 @@ constexpr PickRule kThemeRule{.career = kPainting,
                               .ids = HuiHuaManager::ZhuTiId,
                               .fewest = ZhuTiXuanZeMaxNum,
                               .most = ZhuTiXuanZeMaxNum,
-                              .heading = career_label::kPaintingThemes,
-                              .hint = 3027,
+                              .heading = game_ui::kPaintingThemes,
+                              .hint = game_ui::kPickPaintingThemesHint,
                               .too_many = game_text::kTooManyPaintingThemes,
                               .too_few = game_text::kTooFewPaintingThemes};
 
 class ComicForm : public CreationForm {
  public:
   ComicForm()
-      : CreationForm("ManHua", career_label::kComic,
-                     CopyCostAndPrice(kComicNote, PlayerData::ManHuaMeiZhangYinShuaChengBen,
+      : CreationForm("ManHua", game_ui::kComic,
+                     CopyCostAndPrice(game_ui::kComicNote, PlayerData::ManHuaMeiZhangYinShuaChengBen,
                                       PlayerData::ManHuaMeiZhangShouJia)) {
     subjects_.QuJieSuoButton.SetShown(true);
     subjects_.QuJieSuoButton.on_click = [] { OpenPanel("XieZuoNengLiJieMian"); };
@@ -64,15 +56,15 @@ std::vector<std::string> PageCounts() {
 class ArtBookForm : public CreationForm {
  public:
   ArtBookForm()
-      : CreationForm("HuaJi", career_label::kArtBook,
-                     CopyCostAndPrice(kArtBookNote, PlayerData::HuaJiMeiZhangYinShuaChengBen,
+      : CreationForm("HuaJi", game_ui::kArtBook,
+                     CopyCostAndPrice(game_ui::kArtBookNote, PlayerData::HuaJiMeiZhangYinShuaChengBen,
                                       PlayerData::HuaJiMeiZhangShouJia)) {}
 
  private:
   const ArtBookSize& Size() const { return kArtBookSizes.at(static_cast<std::size_t>(pages_.Chosen())); }
 
   std::string Preview() const override {
-    return Workload(Size().hours) + kGap + GameUi(kSalesBonus) + Percent(Size().sales_bonus, 0);
+    return Workload(Size().hours) + kGap + GameUi(game_ui::kSalesBonus) + Percent(Size().sales_bonus, 0);
   }
 
   bool Create() override {
@@ -83,7 +75,7 @@ class ArtBookForm : public CreationForm {
   }
 
   PickList& themes_ = AddPicks("ZhuTi", kThemeRule);
-  OptionList& pages_ = AddOptions("YeShu", GameUi(career_label::kPages), GameUi(kPagesHint), PageCounts());
+  OptionList& pages_ = AddOptions("YeShu", GameUi(game_ui::kPages), GameUi(game_ui::kPagesHint), PageCounts());
 };
 
 bool CanBePrinted(const HuiHuaWorkData& work) {
@@ -92,21 +84,22 @@ bool CanBePrinted(const HuiHuaWorkData& work) {
 
 }  // namespace
 
-HuiHuaController::HuiHuaController() : WorkScreen("HuiHua", kTitle, kPainting, &XingDongController::HuiHuaWork) {
+HuiHuaController::HuiHuaController()
+    : WorkScreen("HuiHua", game_ui::kPaintingTitle, kPainting, &XingDongController::HuiHuaWork) {
   ListWorks<HuiHuaWorkCellController, MeiShuLiShiCellController>(kPainting);
-  ListOffers<MeiShuJieGaoCellController>(career_label::kPaintingCommission, kPaintingCommissions.offers);
+  ListOffers<MeiShuJieGaoCellController>(game_ui::kPaintingCommission, kPaintingCommissions.offers);
   AddForm<ComicForm>();
   AddForm<ArtBookForm>();
-  ListPublications<MeiShuChuBanCellController>(PublicationTerms(kPublicationTerms, kComics.chapters_to_print),
-                                               kPainting.history, CanBePrinted);
+  ListPublications<MeiShuChuBanCellController>(
+      PublicationTerms(game_ui::kPaintingPublicationTerms, kComics.chapters_to_print), kPainting.history, CanBePrinted);
 }
 
 void HuiHuaController::WanJieWork() { Confirm(FinishComic); }
 
 HuiHuaNengLiController::HuiHuaNengLiController() : AbilityScreen("HuiHua", kPainting, QueRenIndex::JieSuoHuiHuaNengLi) {
-  AddAbilities(kTechniques, HuiHuaManager::JiQiaoId);
-  AddAbilities(kStyles, HuiHuaManager::FengGeId);
-  AddAbilities(career_label::kPaintingThemes, HuiHuaManager::ZhuTiId);
+  AddAbilities(game_ui::kTechniques, HuiHuaManager::JiQiaoId);
+  AddAbilities(game_ui::kPaintingStyles, HuiHuaManager::FengGeId);
+  AddAbilities(game_ui::kPaintingThemes, HuiHuaManager::ZhuTiId);
 }
 
 }  // namespace oneroom

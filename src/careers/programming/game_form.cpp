@@ -7,26 +7,15 @@
 #include "core/payment.h"
 #include "core/records/effect_texts.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
+
 namespace {
 
 using Market = BianChengManager;
-
-// Rows of Game_UI.
-constexpr int kScale = 6007;
-constexpr int kScaleHint = 6008;
-constexpr int kWhoMakesArt = 6009;
-constexpr int kWhoMakesMusic = 6010;
-constexpr int kByThePlayer = 6011;
-constexpr int kTierTerms = 6015;
-constexpr int kSmall = 6016;
-constexpr int kMedium = 6017;
-constexpr int kLarge = 6018;
-constexpr int kFee = 6019;
-constexpr int kNote = 6021;
 
 constexpr int LeiXingXuanZeMaxNum = 2;
 constexpr int YuanSuXuanZeMaxNum = 3;
@@ -35,8 +24,8 @@ constexpr PickRule kTypeRule{.career = kProgramming,
                              .ids = Market::LeiXingId,
                              .fewest = 1,
                              .most = LeiXingXuanZeMaxNum,
-                             .heading = career_label::kGameTypes,
-                             .hint = 6005,
+                             .heading = game_ui::kGameTypes,
+                             .hint = game_ui::kPickGameTypesHint,
                              .too_many = game_text::kTooManyGameTypes,
                              .too_few = game_text::kTooFewGameTypes};
 
@@ -44,17 +33,17 @@ constexpr PickRule kElementRule{.career = kProgramming,
                                 .ids = Market::YuanSuId,
                                 .fewest = YuanSuXuanZeMaxNum,
                                 .most = YuanSuXuanZeMaxNum,
-                                .heading = career_label::kGameElements,
-                                .hint = 6006,
+                                .heading = game_ui::kGameElements,
+                                .hint = game_ui::kPickGameElementsHint,
                                 .too_many = game_text::kTooManyGameElements,
                                 .too_few = game_text::kTooFewGameElements};
 
 // By the player, or by one of the three tiers.
 std::vector<std::string> WaysToMake(Attribute attribute, const Market::ByTier& quality, const Market::ByTier& fee) {
-  std::vector<std::string> ways = {GameUi(kByThePlayer)};
+  std::vector<std::string> ways = {GameUi(game_ui::kByThePlayer)};
   for (std::size_t i = 0; i < quality.size(); ++i) {
     ways.push_back(OutsourcingText(static_cast<int>(i) + 1) +
-                   Fill(GameUi(kTierTerms),
+                   Fill(GameUi(game_ui::kTierTerms),
                         {{"[name]", NameOf(attribute)}, {"[num1]", quality[i]}, {"[num2]", fee[i]}, {"[hc]", "\n"}}));
   }
   return ways;
@@ -63,14 +52,14 @@ std::vector<std::string> WaysToMake(Attribute attribute, const Market::ByTier& q
 }  // namespace
 
 BianChengChuangZuoController::BianChengChuangZuoController()
-    : CreationForm("YouXi", career_label::kGame, Fill(GameUi(kNote), {{"[n]", Market::WaiBaoDayJinDu}})),
+    : CreationForm("YouXi", game_ui::kGame, Fill(GameUi(game_ui::kGameNote), {{"[n]", Market::WaiBaoDayJinDu}})),
       types_(AddPicks("LeiXing", kTypeRule)),
       elements_(AddPicks("YuanSu", kElementRule)),
-      scale_(
-          AddOptions("GuiMo", GameUi(kScale), GameUi(kScaleHint), {GameUi(kSmall), GameUi(kMedium), GameUi(kLarge)})),
-      art_(AddOptions("MeiShu", GameUi(kWhoMakesArt), "",
+      scale_(AddOptions("GuiMo", GameUi(game_ui::kScale), GameUi(game_ui::kScaleHint),
+                        {GameUi(game_ui::kSmallGame), GameUi(game_ui::kMediumGame), GameUi(game_ui::kLargeGame)})),
+      art_(AddOptions("MeiShu", GameUi(game_ui::kWhoMakesArt), "",
                       WaysToMake(Attribute::MeiShu, Market::MeiShuWaiBaoZhiLiang, Market::MeiShuWaiBaoShiXin))),
-      music_(AddOptions("YinYue", GameUi(kWhoMakesMusic), "",
+      music_(AddOptions("YinYue", GameUi(game_ui::kWhoMakesMusic), "",
                         WaysToMake(Attribute::YinYue, Market::YinYueWaiBaoZhiLiang, Market::YinYueWaiBaoShiXin))),
       charging_(AddFreeOrPaid(kPaidOption)) {}
 
@@ -92,8 +81,8 @@ std::string BianChengChuangZuoController::Preview() const {
                     hours(Attribute::MeiShu, YouXiZhanBiType::MeiShu) + kGap +
                     hours(Attribute::YinYue, YouXiZhanBiType::YinYue) + kGap +
                     hours(Attribute::XieZuo, YouXiZhanBiType::SheJi),
-                Labelled(kFee, plan.GetZongWaiBaoFeiYong()) + kGap +
-                    Labelled(career_label::kGamePrice, plan.GetYouXiShiJiShouJia())});
+                Labelled(game_ui::kOutsourcingFee, plan.GetZongWaiBaoFeiYong()) + kGap +
+                    Labelled(game_ui::kGamePrice, plan.GetYouXiShiJiShouJia())});
 }
 
 bool BianChengChuangZuoController::Create() {

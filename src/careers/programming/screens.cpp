@@ -4,24 +4,20 @@
 #include "careers/programming/game_form.h"
 #include "careers/programming/market.h"
 #include "careers/programming/rows.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
-namespace {
-
-constexpr int kTitle = 21004;  // Game_UI
-
-}  // namespace
 
 BianChengController::BianChengController()
-    : WorkScreen("BianCheng", kTitle, kProgramming, &XingDongController::BianChengWork) {
+    : WorkScreen("BianCheng", game_ui::kProgrammingTitle, kProgramming, &XingDongController::BianChengWork) {
   ListWorks<BianChengWorkCellController, BianChengLiShiCellController>(kProgramming);
   AddForm<BianChengChuangZuoController>();
 }
 
 BianChengNengLiController::BianChengNengLiController()
     : AbilityScreen("BianCheng", kProgramming, QueRenIndex::JieSuoBianChengNengLi) {
-  AddAbilities(career_label::kGameTypes, BianChengManager::LeiXingId);
-  AddAbilities(career_label::kGameElements, BianChengManager::YuanSuId, LockedLine::kNone);
+  AddAbilities(game_ui::kGameTypes, BianChengManager::LeiXingId);
+  AddAbilities(game_ui::kGameElements, BianChengManager::YuanSuId, LockedLine::kNone);
 }
 
 }  // namespace oneroom

@@ -6,29 +6,27 @@
 #include "careers/pages.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 
 namespace oneroom {
+
 namespace {
 
 using enum XieZuoWorkType;
 
-// Rows of Game_UI.
-constexpr int kScript = 4026;
-constexpr int kGameDesign = 6025;
-
 WorkLook LookOf(const XieZuoWorkData& work) {
-  const WorkLook::Picks subjects{career_label::kSubjects, &kWriting, work.XieZuoTiCaiList};
+  const WorkLook::Picks subjects{game_ui::kSubjects, &kWriting, work.XieZuoTiCaiList};
   switch (work.WorkType) {
     case ManHuaJiaoBen:
-      return OwnWorkLook(work, kScript, "script", {subjects});
+      return OwnWorkLook(work, game_ui::kScript, "script", {subjects});
     case DuanPianXiaoShuoBiSai:
       return ContestEntryLook(work, subjects);
     case YouXiSheJi:
-      return GamePartLook(work, kGameDesign, "game-design");
+      return GamePartLook(work, game_ui::kGameDesign, "game-design");
     default:
-      return OwnWorkLook(work, career_label::kNovel, CoverFor(work, "novel", 4), {subjects});
+      return OwnWorkLook(work, game_ui::kNovel, CoverFor(work, "novel", 4), {subjects});
   }
 }
 
@@ -84,8 +82,8 @@ void XieZuoLiShiCellController::XianShiXinXi() {
 }
 
 XieZuoChuBanCellController::XieZuoChuBanCellController(const std::shared_ptr<XieZuoWorkData>& work)
-    : PublicationRow(work, LookOf(*work),
-                     BookEdition(Labelled(career_label::kChapters, work->ZhangJieNum()), work->GetYinShuaJiaGe(),
-                                 work->GetLiRun())) {}
+    : PublicationRow(
+          work, LookOf(*work),
+          BookEdition(Labelled(game_ui::kChapters, work->ZhangJieNum()), work->GetYinShuaJiaGe(), work->GetLiRun())) {}
 
 }  // namespace oneroom

@@ -5,20 +5,17 @@
 #include "careers/writing/market.h"
 #include "careers/writing/rows.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kPublicationTerms = 4037;
-constexpr int kNovelNote = 4047;
-constexpr int kTitle = 21001;
+namespace {
 
 class NovelForm : public CreationForm {
  public:
   NovelForm()
-      : CreationForm("XiaoShuo", career_label::kNovel,
-                     CopyCostAndPrice(kNovelNote, PlayerData::XiaoShuoMeiZhangYinShuaChengBen,
+      : CreationForm("XiaoShuo", game_ui::kNovel,
+                     CopyCostAndPrice(game_ui::kNovelNote, PlayerData::XiaoShuoMeiZhangYinShuaChengBen,
                                       PlayerData::XiaoShuoMeiZhangShouJia)) {}
 
  private:
@@ -37,11 +34,12 @@ bool CanBePrinted(const XieZuoWorkData& work) { return kNovels.CanBePrinted(work
 
 }  // namespace
 
-XieZuoController::XieZuoController() : WorkScreen("XieZuo", kTitle, kWriting, &XingDongController::XieZuoWork) {
+XieZuoController::XieZuoController()
+    : WorkScreen("XieZuo", game_ui::kWritingTitle, kWriting, &XingDongController::XieZuoWork) {
   ListWorks<XieZuoWorkCellController, XieZuoLiShiCellController>(kWriting);
   AddForm<NovelForm>();
-  ListPublications<XieZuoChuBanCellController>(PublicationTerms(kPublicationTerms, kNovels.chapters_to_print),
-                                               kWriting.history, CanBePrinted);
+  ListPublications<XieZuoChuBanCellController>(
+      PublicationTerms(game_ui::kNovelPublicationTerms, kNovels.chapters_to_print), kWriting.history, CanBePrinted);
 }
 
 void XieZuoController::WanJieWork() {
@@ -49,7 +47,7 @@ void XieZuoController::WanJieWork() {
 }
 
 XieZuoNengLiController::XieZuoNengLiController() : AbilityScreen("XieZuo", kWriting, QueRenIndex::JieSuoXieZuoNengLi) {
-  AddAbilities(career_label::kSubjects, XieZuoManager::TiCaiId);
+  AddAbilities(game_ui::kSubjects, XieZuoManager::TiCaiId);
 }
 
 }  // namespace oneroom

@@ -13,9 +13,11 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/frame.h"
 
 namespace oneroom {
+
 namespace {
 
 // By DongHuaType, like the captions that follow this row of Game_UI.
@@ -34,7 +36,6 @@ constexpr std::array<std::string_view, 15> kAnimations = {"",
                                                           "LvYou",
                                                           "KanWangMuQin",
                                                           "YueHui"};
-constexpr int kCaptions = 20200;
 
 float Share(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
 
@@ -116,7 +117,7 @@ void XingDongController::XianShiDongHua(DongHuaType animation) {
     const std::string name = "Animation/" + std::string(kAnimations[IndexOf(animation)]) + "_";
     int number = 0;
     for (ui::Image& frame : frames_) frame.SetSprite(name + std::to_string(++number));
-    Caption.SetText(GameUi(kCaptions + static_cast<int>(animation)));
+    Caption.SetText(GameUi(game_ui::kActionCaptions + static_cast<int>(animation)));
   }
   DuTiao.SetFill(0);
   XingDongJieMian.SetShown(true);

@@ -6,43 +6,28 @@
 #include "core/records/game_data.h"
 #include "core/save/save_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kWriting = 20020;
-constexpr int kPainting = 20021;
-constexpr int kMusic = 20022;
-constexpr int kProgramming = 20023;
-constexpr int kActivities = 20024;
-constexpr int kMessages = 20025;
-constexpr int kTimeJump = 20026;
-constexpr int kRewards = 20027;
-constexpr int kStatistics = 20028;
-constexpr int kHelp = 20029;
-constexpr int kSave = 20030;
-constexpr int kSettings = 20031;
-
-}  // namespace
 
 DockController::DockController() : Controller("DockController") {
   const GameModes mode = GameData::ThisGameMode;
-  Add("XieZuoButton", kWriting, Opens("XieZuoJieMian"));
-  Add("HuiHuaButton", kPainting, Opens("HuiHuaJieMian"));
-  Add("YinYueButton", kMusic, Opens("YinYueJieMian"));
-  Add("BianChengButton", kProgramming, Opens("BianChengJieMian"));
-  Add("HuoDongButton", kActivities, Opens("HuoDongJieMian"));
-  Add("XinXiButton", kMessages, Opens("ShiJianJieMian")).SetShown(mode == GameModes::PuTong);
-  Add("ShiKongTiaoYueButton", kTimeJump, Opens("ShiKongTiaoYueJieMian")).SetShown(mode != GameModes::JiQiRen);
-  Add("JiangLiButton", kRewards, Opens("JiangLiJieMian"));
-  Add("TongJiButton", kStatistics, Opens("TongJiJieMian"));
-  Add("ShuoMingButton", kHelp, Opens("ShuoMingJieMian"));
-  Add("SaveButton", kSave, [] {
+  Add("XieZuoButton", game_ui::kDockWriting, Opens("XieZuoJieMian"));
+  Add("HuiHuaButton", game_ui::kDockPainting, Opens("HuiHuaJieMian"));
+  Add("YinYueButton", game_ui::kDockMusic, Opens("YinYueJieMian"));
+  Add("BianChengButton", game_ui::kDockProgramming, Opens("BianChengJieMian"));
+  Add("HuoDongButton", game_ui::kDockActivities, Opens("HuoDongJieMian"));
+  Add("XinXiButton", game_ui::kDockMessages, Opens("ShiJianJieMian")).SetShown(mode == GameModes::PuTong);
+  Add("ShiKongTiaoYueButton", game_ui::kDockTimeJump, Opens("ShiKongTiaoYueJieMian"))
+      .SetShown(mode != GameModes::JiQiRen);
+  Add("JiangLiButton", game_ui::kDockRewards, Opens("JiangLiJieMian"));
+  Add("TongJiButton", game_ui::kDockStatistics, Opens("TongJiJieMian"));
+  Add("ShuoMingButton", game_ui::kDockHelp, Opens("ShuoMingJieMian"));
+  Add("SaveButton", game_ui::kDockSave, [] {
     JiaJuPfbController::GetInstance().GuanBiAllUI();
     SaveController::GetInstance().SaveAll();
   });
-  Add("SheZhiButton", kSettings, Opens("SheZhiJieMian"));
+  Add("SheZhiButton", game_ui::kDockSettings, Opens("SheZhiJieMian"));
   ShiJianButtonNew.SetShown(false);
 }
 

@@ -9,33 +9,14 @@
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "core/wording.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kShower = 301;
-constexpr int kToilet = 302;
-constexpr int kNap = 303;
-constexpr int kSleep = 304;
-constexpr int kTakeout = 311;
-constexpr int kCourses = 312;
-constexpr int kPlay = 313;
-constexpr int kLottery = 314;
-constexpr int kHospital = 341;
-constexpr int kTravel = 342;
-constexpr int kVisit = 343;
-constexpr int kDate = 344;
-constexpr int kExercise = 351;
-constexpr int kBedTitle = 20010;
-constexpr int kToiletTitle = 20011;
-constexpr int kShowerTitle = 20012;
-constexpr int kComputerTitle = 20013;
-constexpr int kDoorTitle = 20014;
-constexpr int kCarpetTitle = 20015;
+namespace {
 
 constexpr int kNapHours = 1;
 constexpr int kSleepHours = 8;
@@ -45,7 +26,7 @@ XingDongController& Driver() { return XingDongController::GetInstance(); }
 
 std::string WithHours(int row, int hours) { return Fill(GameUi(row), {{"*", hours}}); }
 
-std::string DateWith(int suitor) { return Fill(GameUi(kDate), {{"[name]", ContactName(suitor)}}); }
+std::string DateWith(int suitor) { return Fill(GameUi(game_ui::kDate), {{"[name]", ContactName(suitor)}}); }
 
 }  // namespace
 
@@ -70,29 +51,30 @@ JiaJuPfbController::Furniture::Furniture(JiaJuPfbController* room, const std::st
 JiaJuPfbController::JiaJuPfbController()
     : Controller("JiaJuPfbController"),
       Figure(this, "Figure", FigureOf(GameData::Player.ThisPlayerRenWuType)),
-      ChuangUI(this, "Chuang", kBedTitle),
-      MaTongUI(this, "MaTong", kToiletTitle),
-      LinYuUI(this, "LinYu", kShowerTitle),
-      DianNaoUI(this, "DianNao", kComputerTitle),
-      WaiChuUI(this, "WaiChu", kDoorTitle),
-      DiTanUI(this, "DiTan", kCarpetTitle),
+      ChuangUI(this, "Chuang", game_ui::kBedTitle),
+      MaTongUI(this, "MaTong", game_ui::kToiletTitle),
+      LinYuUI(this, "LinYu", game_ui::kShowerTitle),
+      DianNaoUI(this, "DianNao", game_ui::kComputerTitle),
+      WaiChuUI(this, "WaiChu", game_ui::kDoorTitle),
+      DiTanUI(this, "DiTan", game_ui::kCarpetTitle),
       BingXiang(this, "BingXiang", [] { OpenPanel("DaKaiBingXiang"); }),
-      ShuiJiao1Button(&ChuangUI, "ShuiJiao1Button", GameUi(kNap), [] { Driver().ShuiJiao(kNapHours); }),
-      ShuiJiao8Button(&ChuangUI, "ShuiJiao8Button", GameUi(kSleep), [] { Driver().ShuiJiao(kSleepHours); }),
-      ShuiJiaoZhiTiLiManButton(&ChuangUI, "ShuiJiaoZhiTiLiManButton", GameUi(label::kSleepUntilRested),
+      ShuiJiao1Button(&ChuangUI, "ShuiJiao1Button", GameUi(game_ui::kNap), [] { Driver().ShuiJiao(kNapHours); }),
+      ShuiJiao8Button(&ChuangUI, "ShuiJiao8Button", GameUi(game_ui::kSleep), [] { Driver().ShuiJiao(kSleepHours); }),
+      ShuiJiaoZhiTiLiManButton(&ChuangUI, "ShuiJiaoZhiTiLiManButton", GameUi(game_ui::kSleepUntilRested),
                                [] { Driver().ShuiJiaoZhiTiLiMan(); }),
-      ShangCeSuoButton(&MaTongUI, "ShangCeSuoButton", GameUi(kToilet), [] { Driver().ShangCeSuo(); }),
-      XiZaoButton(&LinYuUI, "XiZaoButton", GameUi(kShower), [] { Driver().XiZao(); }),
-      WaiMaiButton(&DianNaoUI, "WaiMaiButton", GameUi(kTakeout), Opens("DingGouWaiMaiJieMian")),
-      WangKeButton(&DianNaoUI, "WangKeButton", GameUi(kCourses), Opens("WangKe")),
-      WanYouXiButton(&DianNaoUI, "WanYouXiButton", WithHours(kPlay, kPlayHours), [] { Driver().WanYouXi(kPlayHours); }),
-      CaiPiaoButton(&DianNaoUI, "CaiPiaoButton", GameUi(kLottery), Opens("CaiPiaoJieMian")),
-      YunDong1Button(&DiTanUI, "YunDong1Button", WithHours(kExercise, 1), [] { Driver().YunDong(1); }),
-      YunDong2Button(&DiTanUI, "YunDong2Button", WithHours(kExercise, 2), [] { Driver().YunDong(2); }),
-      XiangQinButton(&DianNaoUI, "XiangQinButton", GameUi(label::kBlindDate), Opens("XiangQinJieMian")),
-      QuYiYuanButton(&WaiChuUI, "QuYiYuanButton", GameUi(kHospital), {}),
-      LvYouButton(&WaiChuUI, "LvYouButton", GameUi(kTravel), Opens("LvYouJieMian")),
-      KanWangMaMaButton(&WaiChuUI, "KanWangMaMaButton", WithLineBreaks(GameUi(kVisit)), {}),
+      ShangCeSuoButton(&MaTongUI, "ShangCeSuoButton", GameUi(game_ui::kToilet), [] { Driver().ShangCeSuo(); }),
+      XiZaoButton(&LinYuUI, "XiZaoButton", GameUi(game_ui::kShower), [] { Driver().XiZao(); }),
+      WaiMaiButton(&DianNaoUI, "WaiMaiButton", GameUi(game_ui::kTakeout), Opens("DingGouWaiMaiJieMian")),
+      WangKeButton(&DianNaoUI, "WangKeButton", GameUi(game_ui::kCourses), Opens("WangKe")),
+      WanYouXiButton(&DianNaoUI, "WanYouXiButton", WithHours(game_ui::kPlay, kPlayHours),
+                     [] { Driver().WanYouXi(kPlayHours); }),
+      CaiPiaoButton(&DianNaoUI, "CaiPiaoButton", GameUi(game_ui::kLottery), Opens("CaiPiaoJieMian")),
+      YunDong1Button(&DiTanUI, "YunDong1Button", WithHours(game_ui::kExercise, 1), [] { Driver().YunDong(1); }),
+      YunDong2Button(&DiTanUI, "YunDong2Button", WithHours(game_ui::kExercise, 2), [] { Driver().YunDong(2); }),
+      XiangQinButton(&DianNaoUI, "XiangQinButton", GameUi(game_ui::kBlindDate), Opens("XiangQinJieMian")),
+      QuYiYuanButton(&WaiChuUI, "QuYiYuanButton", GameUi(game_ui::kHospital), {}),
+      LvYouButton(&WaiChuUI, "LvYouButton", GameUi(game_ui::kTravel), Opens("LvYouJieMian")),
+      KanWangMaMaButton(&WaiChuUI, "KanWangMaMaButton", WithLineBreaks(GameUi(game_ui::kVisit)), {}),
       Nan1YueHuiButton(&WaiChuUI, "Nan1YueHuiButton", DateWith(contact::kSuitors[0]), {}),
       Nan2YueHuiButton(&WaiChuUI, "Nan2YueHuiButton", DateWith(contact::kSuitors[1]), {}) {
   SetTip(KanWangMaMaButton, game_text::kVisitTip);

@@ -7,17 +7,13 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kElectricity = 20000;
-constexpr int kWater = 20001;
-constexpr int kBroadband = 20002;
-constexpr int kRent = 20003;
+namespace {
 
 constexpr float kLowNeed = 25;  // below it the number is a warning
 
@@ -38,11 +34,11 @@ GameTextManager::Gauge::Gauge(ui::Element* parent, const std::string& name, std:
 
 GameTextManager::GameTextManager()
     : Controller("GameTextManager"),
-      DianFei(this, "DianFei", GameUi(kElectricity)),
-      ShuiFei(this, "ShuiFei", GameUi(kWater)),
-      WangFei(this, "WangFei", GameUi(kBroadband)),
-      FangZu(this, "FangZu", GameUi(kRent)),
-      XianJin(this, "XianJin", GameUi(label::kCash)) {
+      DianFei(this, "DianFei", GameUi(game_ui::kElectricity)),
+      ShuiFei(this, "ShuiFei", GameUi(game_ui::kWater)),
+      WangFei(this, "WangFei", GameUi(game_ui::kBroadband)),
+      FangZu(this, "FangZu", GameUi(game_ui::kRent)),
+      XianJin(this, "XianJin", GameUi(game_ui::kCash)) {
   for (const Need need : kAllNeeds) need_gauges_.emplace_back(this, kNeedNames[IndexOf(need)], NameOf(need));
   for (const Attribute attribute : kAllAttributes) {
     attribute_readings_.emplace_back(this, kAttributeNames[IndexOf(attribute)], NameOf(attribute), "NumText");

@@ -3,17 +3,18 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
+
 namespace {
 
 constexpr std::size_t kMostLines = 15;
-constexpr int kNoNewsYet = 20040;  // Game_UI
 
 }  // namespace
 
 XiaoXiController::XiaoXiController()
-    : Controller("XiaoXiController"), EmptyText(this, "EmptyText", GameUi(kNoNewsYet)) {
+    : Controller("XiaoXiController"), EmptyText(this, "EmptyText", GameUi(game_ui::kNoNewsYet)) {
   LoadXiaoXi();
 }
 

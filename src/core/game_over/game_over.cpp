@@ -8,13 +8,14 @@
 #include "core/scene_names.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 
 namespace oneroom {
+
 namespace {
 
-constexpr int kTitle = 20220;  // Game_UI
 constexpr int kSecondsToEndScene = 5;
 
 struct Cause {
@@ -37,7 +38,9 @@ constexpr std::array<Cause, 7> kCauses{{
 
 }  // namespace
 
-GameToEndController::GameToEndController() : Controller("GameToEndController") { Title.SetText(GameUi(kTitle)); }
+GameToEndController::GameToEndController() : Controller("GameToEndController") {
+  Title.SetText(GameUi(game_ui::kGameOverTitle));
+}
 
 void GameToEndController::DaKaiToEnd() {
   if (isGameOver()) return;

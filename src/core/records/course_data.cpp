@@ -8,13 +8,14 @@
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
+
 namespace {
 
 constexpr int kLongestStudyBlock = 4;
-constexpr int kPrerequisiteLabel = 1006;  // Game_UI
 
 }  // namespace
 
@@ -49,7 +50,8 @@ bool KeChengData::isDaDaoYaoQiu() const {
 std::string KeChengData::XueXiYaoQiu() const {
   std::string text;
   if (QianZhiKeCheng > 0) {
-    text = "  " + GameUi(kPrerequisiteLabel) + "  " + NameIn(LocalizationData::Game_KeCheng_Name_csv, QianZhiKeCheng);
+    text =
+        "  " + GameUi(game_ui::kPrerequisite) + "  " + NameIn(LocalizationData::Game_KeCheng_Name_csv, QianZhiKeCheng);
     return isDaDaoYaoQiu() ? text : LossText(text);
   }
   for (const Attribute attribute : kAllAttributes) text += RequirementItem(attribute, Requirement(attribute));

@@ -5,25 +5,22 @@
 
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kFirstNeedName = 101;
-constexpr int kFirstAttributeName = 201;
-constexpr int kLossTemplate = 901;
-constexpr int kGainTemplate = 902;
-constexpr int kNone = 1005;
+namespace {
 
 std::string Item(std::string_view text) { return std::string("  ").append(text); }
 
 }  // namespace
 
-const std::string& NameOf(Need need) { return GameUi(kFirstNeedName + static_cast<int>(need)); }
-const std::string& NameOf(Attribute attribute) { return GameUi(kFirstAttributeName + static_cast<int>(attribute)); }
+const std::string& NameOf(Need need) { return GameUi(game_ui::kFirstNeedName + static_cast<int>(need)); }
+const std::string& NameOf(Attribute attribute) {
+  return GameUi(game_ui::kFirstAttributeName + static_cast<int>(attribute));
+}
 
 std::string_view IconOf(Attribute attribute) {
   constexpr std::array kIcons = {"Icon/popularity", "Icon/creativity", "Icon/programming",
@@ -31,10 +28,10 @@ std::string_view IconOf(Attribute attribute) {
   return kIcons[IndexOf(attribute)];
 }
 
-std::string GainText(std::string_view text) { return Fill(GameUi(kGainTemplate), {{"*", text}}); }
-std::string LossText(std::string_view text) { return Fill(GameUi(kLossTemplate), {{"*", text}}); }
+std::string GainText(std::string_view text) { return Fill(GameUi(game_ui::kGainTemplate), {{"*", text}}); }
+std::string LossText(std::string_view text) { return Fill(GameUi(game_ui::kLossTemplate), {{"*", text}}); }
 
-const std::string& NoneText() { return GameUi(kNone); }
+const std::string& NoneText() { return GameUi(game_ui::kNone); }
 
 std::string ChangeItem(std::string_view name, float change) {
   if (change > 0) return Item(GainText(std::string(name) + '+' + Shortest(change)));

@@ -7,6 +7,7 @@
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
@@ -80,8 +81,7 @@ float TrendFactor(std::span<const int> trending, std::span<const int> chosen, fl
 }
 
 const std::string& OutsourcingText(int tier) {
-  constexpr int kFirstTierName = 6012;  // Game_UI
-  return tier >= 1 && tier <= 3 ? GameUi(kFirstTierName + tier - 1) : NoneText();
+  return tier >= 1 && tier <= 3 ? GameUi(game_ui::kFirstOutsourcingTier + tier - 1) : NoneText();
 }
 
 }  // namespace oneroom

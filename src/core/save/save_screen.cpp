@@ -5,17 +5,11 @@
 #include "core/game_over/game_over.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kSaving = 910;
-constexpr int kSaved = 911;
-constexpr int kNotSaved = 912;
-constexpr int kTryAgain = 913;
-constexpr int kAutoSaved = 7213;
-constexpr int kNotAutoSaved = 7214;
+namespace {
 
 constexpr float kSavingSeconds = 0.05f;
 constexpr float kSavedSeconds = 0.2f;
@@ -28,21 +22,21 @@ void SaveController::SaveAll() {
 }
 
 Routine SaveController::SaveSave() {
-  ShowOverlay(GameUi(kSaving), "Icon/save");
+  ShowOverlay(GameUi(game_ui::kSaving), "Icon/save");
   co_await Seconds{kSavingSeconds};
   if (!IsRunOver() && GameData::SaveAll()) {
-    ShowOverlay(GameUi(kSaved), "Icon/check");
+    ShowOverlay(GameUi(game_ui::kSaved), "Icon/check");
     co_await Seconds{kSavedSeconds};
   } else {
-    ShowOverlay(GameUi(kNotSaved), "Icon/warning");
-    PostToFeed(GameUi(kTryAgain));
+    ShowOverlay(GameUi(game_ui::kNotSaved), "Icon/warning");
+    PostToFeed(GameUi(game_ui::kNotSavedTryAgain));
     co_await Seconds{kNotSavedSeconds};
   }
   HideOverlay();
 }
 
 void SaveController::WuXianShiSave() {
-  if (!IsRunOver()) PostToFeed(GameUi(GameData::SaveAll() ? kAutoSaved : kNotAutoSaved));
+  if (!IsRunOver()) PostToFeed(GameUi(GameData::SaveAll() ? game_ui::kAutoSaved : game_ui::kNotAutoSaved));
 }
 
 void SaveController::ShowOverlay(std::string_view text, std::string_view sprite) {

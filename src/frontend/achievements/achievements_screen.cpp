@@ -6,16 +6,10 @@
 #include "core/cast.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kTitle = 24010;
-constexpr int kHint = 24012;
-
-}  // namespace
 
 ChengJiuController::ChengJiuController() : Controller("ChengJiuController") {
   RenWu1Toggle.SetOn(true);
@@ -42,12 +36,12 @@ void ChengJiuController::QieHuanFenYe(RenWuType character) {
 }
 
 void ChengJiuController::GengXinChengJiuXianShi() {
-  ChengJiuJieMian.Title.SetText(GameUi(kTitle));
+  ChengJiuJieMian.Title.SetText(GameUi(game_ui::kAchievementsTitle));
   RenWu1Toggle.SetText(NameOf(RenWuType::ZhaiNan));
   RenWu2Toggle.SetText(NameOf(RenWuType::ShenLv));
   RenWu3Toggle.SetText(NameOf(RenWuType::BaiJvYi));
-  PointsLabel.SetText(GameUi(label::kAchievementPoints));
-  HintText.SetText(GameUi(kHint));
+  PointsLabel.SetText(GameUi(game_ui::kAchievementPoints));
+  HintText.SetText(GameUi(game_ui::kAchievementsHint));
   ZhuangRuFenYe();
   GengXinNewXianShi();
 }

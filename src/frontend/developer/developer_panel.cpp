@@ -10,26 +10,14 @@
 #include "core/payment.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "events/inspiration.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kTitle = 24100;
-constexpr int kAddCash = 24101;
-constexpr int kTakeCash = 24102;
-constexpr int kTakeStamina = 24103;
-constexpr int kPassHours = 24104;
-constexpr int kAddAttributes = 24105;
-constexpr int kGrantAbilities = 24106;
-constexpr int kAddIncome = 24107;
-constexpr int kAddInspiration = 24108;
-constexpr int kFallIll = 24109;
-constexpr int kMessageHint = 24110;
-constexpr int kPostMessage = 24111;
+namespace {
 
 constexpr int kLongestMessage = 40;
 constexpr std::array kPaintingAbilities = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 2001, 2002, 2003};
@@ -38,22 +26,23 @@ constexpr std::array kPaintingAbilities = {1001, 1002, 1003, 1004, 1005, 1006, 1
 
 TestController::TestController()
     : Controller("TestController"),
-      TestJieMian(this, "TestJieMian", GameUi(kTitle)),
-      XiaoXiInput(&TestJieMian, "XiaoXiInput", GameUi(kMessageHint), kLongestMessage, {}),
-      XiaoXiButton(&TestJieMian, "XiaoXiButton", GameUi(kPostMessage), [this] { CeShiXiaoXi(XiaoXiInput.text()); }) {
+      TestJieMian(this, "TestJieMian", GameUi(game_ui::kDeveloperPanelTitle)),
+      XiaoXiInput(&TestJieMian, "XiaoXiInput", GameUi(game_ui::kMessageHint), kLongestMessage, {}),
+      XiaoXiButton(&TestJieMian, "XiaoXiButton", GameUi(game_ui::kPostMessage),
+                   [this] { CeShiXiaoXi(XiaoXiInput.text()); }) {
   const auto add = [this](int label, auto operation, int argument) {
     Controls.Add(Fill(GameUi(label), {{"[n]", argument}}), [=] { operation(argument); });
   };
-  add(kAddCash, JiaQian, 10000);
-  add(kTakeCash, JianQian, 10000);
-  add(kAddIncome, JIASHOURU, 100000);
-  add(kPassHours, JiaTimeHour, 1);
-  add(kPassHours, JiaTimeHour, 24);
-  add(kTakeStamina, JianTiLi, 20);
-  add(kAddAttributes, JiaShuXing, 1000);
-  add(kAddInspiration, LingGanBianHua, 10);
-  Controls.Add(GameUi(kGrantAbilities), JieSuoNengLi);
-  for (const int stage : {1, 2, 3}) add(kFallIll, ZengJiaBuff, stage);
+  add(game_ui::kAddCash, JiaQian, 10000);
+  add(game_ui::kTakeCash, JianQian, 10000);
+  add(game_ui::kAddIncome, JIASHOURU, 100000);
+  add(game_ui::kPassHours, JiaTimeHour, 1);
+  add(game_ui::kPassHours, JiaTimeHour, 24);
+  add(game_ui::kTakeStamina, JianTiLi, 20);
+  add(game_ui::kAddAttributes, JiaShuXing, 1000);
+  add(game_ui::kAddInspiration, LingGanBianHua, 10);
+  Controls.Add(GameUi(game_ui::kGrantAbilities), JieSuoNengLi);
+  for (const int stage : {1, 2, 3}) add(game_ui::kFallIll, ZengJiaBuff, stage);
 }
 
 void TestController::JiaQian(int num) { ChangeCash(static_cast<float>(num)); }

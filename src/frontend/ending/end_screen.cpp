@@ -9,17 +9,15 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/end_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tables/text_rows/main_menu_ui.h"
 #include "frontend/ending/endings.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 
 namespace oneroom {
-namespace {
 
-constexpr int kOnlyEnding = 24000;  // Game_UI
-constexpr int kEndingOfSeveral = 24001;
-constexpr int kSignature = 24002;
+namespace {
 
 void GengXinBestJiLu() {
   ChengJiuManager& achievements = ChengJiuManager::GetInstance();
@@ -44,8 +42,8 @@ EndManager::EndManager()
       has_summary_(GameData::Player.ThisPlayerEndType == EndType::ShiJianDaoLe),
       FanHuiButton(this, "FanHuiButton", MainMenuUi(main_menu_ui::kMainMenu), FanHuiZhuCaiDan),
       BanBenHaoText(this, "BanBenHaoText", BanBenHaoString()) {
-  SignatureText.SetText(Fill(GameUi(kSignature), {{"[name]", NameOf(GameData::Player.ThisPlayerRenWuType)},
-                                                  {"[mode]", NameOf(GameData::ThisGameMode)}}));
+  SignatureText.SetText(Fill(GameUi(game_ui::kSignature), {{"[name]", NameOf(GameData::Player.ThisPlayerRenWuType)},
+                                                           {"[mode]", NameOf(GameData::ThisGameMode)}}));
 }
 
 void EndManager::Start() {
@@ -74,7 +72,7 @@ void EndManager::XianShiDuoJieJu() {
     BiaoTiText.SetText(NameIn(LocalizationData::End_All_csv, id));
     MiaoShuText.SetText(LocalizationData::End_All_csv.GetDataByIdAndName(id, "des"));
     TuImg.SetSprite(EndingSprite(id));
-    PageText.SetText(Fill(GameUi(count > 1 ? kEndingOfSeveral : kOnlyEnding),
+    PageText.SetText(Fill(GameUi(count > 1 ? game_ui::kEndingOfSeveral : game_ui::kOnlyEnding),
                           {{"[n]", static_cast<int>(JieJuXianShiIndex) + 1}, {"[m]", count}}));
   } else if (has_summary_) {
     BiaoTiText.SetText(EndText(end_text::kSummaryTitle));

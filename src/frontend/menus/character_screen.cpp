@@ -11,12 +11,14 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/character_selection_ui.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "frontend/new_run.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 
 namespace oneroom {
+
 namespace {
 
 constexpr int JueSeNum = 3;
@@ -45,7 +47,7 @@ std::string Describe(const StartingValues& values) {
     text += item(NameOf(talent->attribute), talent->points) + "    ";
     text += item(NameOf(Attribute::ChuangYi), talent->creativity) + "    ";
   }
-  return text + item(GameUi(label::kCash), values.cash);
+  return text + item(GameUi(game_ui::kCash), values.cash);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tables/text_rows/mode_ui.h"
 #include "core/wording.h"
 #include "frontend/menus/modes_prompt.h"
@@ -17,6 +18,7 @@
 #include "platform/scene.h"
 
 namespace oneroom {
+
 namespace {
 
 constexpr std::size_t kModesPerPage = 3;
@@ -80,7 +82,7 @@ class ModesManager::RecordRow : public ui::Row {
  public:
   RecordRow(RenWuType character, float income)
       : Image(this, "Image", PortraitOf(character)),
-        BestJiLuText(this, "BestJiLuText", NameOf(character) + GameUi(label::kColon) + AmountText(income)) {}
+        BestJiLuText(this, "BestJiLuText", NameOf(character) + GameUi(game_ui::kColon) + AmountText(income)) {}
 
  private:
   ui::Image Image;
@@ -106,8 +108,7 @@ ModesManager::ModesManager()
       {GameModes::KunNan, "KunNan", "Icon/mountain", mode_ui::kKunNanName, mode_ui::kKunNanDescription,
        mode_ui::kKunNanRecords},
       {GameModes::Test, "Test", "Icon/flask", mode_ui::kTestName, mode_ui::kTestDescription, {}},
-      {GameModes::FuJia, "FuJia", "Icon/gift", mode_ui::kFuJiaName, mode_ui::kFuJiaDescription,
-       mode_ui::kFuJiaRecords},
+      {GameModes::FuJia, "FuJia", "Icon/gift", mode_ui::kFuJiaName, mode_ui::kFuJiaDescription, mode_ui::kFuJiaRecords},
   }};
   for (const Mode& mode : kModes) {
     auto& page = FirstPage.size() < kModesPerPage ? FirstPage : SecondPage;

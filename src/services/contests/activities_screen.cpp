@@ -7,6 +7,7 @@
 #include "core/records/effect_texts.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/text_rows/game_huo_dong.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/contests/awards.h"
@@ -16,9 +17,8 @@
 #include "services/travel/destinations.h"
 
 namespace oneroom {
-namespace {
 
-constexpr int kTitle = 23040;  // Game_UI
+namespace {
 
 std::string PrizeLines(const ContestPrizes& prizes) {
   std::string lines;
@@ -110,7 +110,7 @@ ActivityCard::ActivityCard(ui::Element* page, std::string name) : Group(page, st
 
 HuoDongController::HuoDongController()
     : Controller("HuoDongController"),
-      HuoDongJieMian(this, "HuoDongJieMian", GameUi(kTitle)),
+      HuoDongJieMian(this, "HuoDongJieMian", GameUi(game_ui::kActivitiesTitle)),
       XieZuoFenYe(&HuoDongJieMian, tabs_, "XieZuo", HuoDongText(game_huo_dong::kWritingTab)),
       MeiShuFenYe(&HuoDongJieMian, tabs_, "MeiShu", HuoDongText(game_huo_dong::kArtTab)),
       YinYueFenYe(&HuoDongJieMian, tabs_, "YinYue", HuoDongText(game_huo_dong::kMusicTab)),

@@ -6,14 +6,14 @@
 #include "core/records/game_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "events/inspiration.h"
 #include "platform/text.h"
 #include "services/contests/ranking.h"
 
 namespace oneroom {
-namespace {
 
-constexpr int kNeedsInspiration = 10005;  // Game_UI
+namespace {
 
 constexpr int kInspiration = ShiJianData::YouXiBiSaiSuoXuLingGan;
 constexpr float kWeakestRival = 0.8f;
@@ -33,7 +33,7 @@ bool AdmitToGameContest() {
   if (IsIll()) {
     ShowNotice(HuoDongText(game_huo_dong::kTooIllForContest));
   } else if (!HasInspiration(kInspiration)) {
-    ShowNotice(Fill(GameUi(kNeedsInspiration), {{"[n]", kInspiration}}));
+    ShowNotice(Fill(GameUi(game_ui::kContestNeedsInspiration), {{"[n]", kInspiration}}));
   } else if (!kProgramming.HasUnlocked(GameData::HuoDong.YouXiZhiZuoBiSai.BenYueZhuTi)) {
     ShowNotice(HuoDongText(game_huo_dong::kElementLocked));
   } else {

@@ -5,13 +5,13 @@
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/tooltips/tips.h"
 #include "services/contests/ranking.h"
 
 namespace oneroom {
-namespace {
 
-constexpr int kEntryName = 4035;  // Game_UI
+namespace {
 
 constexpr int kEntryHours = 12;
 constexpr float kSkillWeight = 1.5f;  // in a score, against creativity
@@ -21,7 +21,7 @@ constexpr float kStrongestRival = 1.5f;
 template <class Work>
 void BaoMing(const MonthlyContest<Work>& contest) {
   TipsController::GetInstance().Exit();
-  Work& entry = contest.career().Start(Work::kContestEntry, GameUi(kEntryName), kEntryHours);
+  Work& entry = contest.career().Start(Work::kContestEntry, GameUi(game_ui::kEntryName), kEntryHours);
   (entry.*contest.themes).push_back(contest.record().BenYueZhuTi);
   entry.HuoJiangQingKuangNow = HuoJiangQingKuang::CanSaiZhong;
   entry.HuoDongIndex = contest.record().Index;

@@ -3,18 +3,18 @@
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "services/courses/course_catalogue.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kRequirements = 1001;
+namespace {
 
 // By KeChengType.
 constexpr std::array kPageNames = {"BianCheng", "MeiShu", "YinYue", "ZongHe"};
-constexpr std::array kPageLabels = {203, 204, 206, 23002};
+constexpr std::array kPageLabels = {game_ui::kProgrammingAttribute, game_ui::kArtAttribute, game_ui::kMusicAttribute,
+                                    game_ui::kGeneralCoursesTab};
 
 }  // namespace
 
@@ -27,7 +27,8 @@ CourseRow::CourseRow(int id)
 KeChengData& CourseRow::course() const { return KeChengManager::RecordOf(id_); }
 
 std::string CourseRow::RequirementsAndGains() const {
-  return GameUi(kRequirements) + course().XueXiYaoQiu() + '\n' + GameUi(label::kGains) + course().ShuXingTiGao();
+  return GameUi(game_ui::kRequirements) + course().XueXiYaoQiu() + '\n' + GameUi(game_ui::kGains) +
+         course().ShuXingTiGao();
 }
 
 CoursePage::CoursePage(ui::Element* screen, TabBar& bar, KeChengType type)

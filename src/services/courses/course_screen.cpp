@@ -6,6 +6,7 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -13,31 +14,21 @@
 #include "services/courses/study.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kLength = 1003;
-constexpr int kFree = 1008;
-constexpr int kStudy = 1009;
-constexpr int kFinished = 1010;
-constexpr int kTitle = 23000;
-constexpr int kNote = 23001;
-
-}  // namespace
 
 KeChengCellController::KeChengCellController(int id)
     : CourseRow(id),
-      GouMaiButton(&WeiGouMaiGO, "GouMaiButton", GameUi(label::kBuy), [this] { GouMaiKeCheng(); }),
-      XueXiButton(&YiGouMaiGO, "XueXiButton", GameUi(kStudy),
+      GouMaiButton(&WeiGouMaiGO, "GouMaiButton", GameUi(game_ui::kBuy), [this] { GouMaiKeCheng(); }),
+      XueXiButton(&YiGouMaiGO, "XueXiButton", GameUi(game_ui::kStudy),
                   [this] { WangKeController::GetInstance().KaiShiXueXi(course()); }),
-      JieKeGO(this, "JieKeGO", GameUi(kFinished)) {
+      JieKeGO(this, "JieKeGO", GameUi(game_ui::kCourseFinished)) {
   XianShiXinXi();
 }
 
 void KeChengCellController::XianShiXinXi() {
   const KeChengData& record = course();
-  MiaoShuText.SetText(GameUi(kLength) + "  " + HoursText(record.XueXiZongTimeHour()) + '\n' + RequirementsAndGains());
-  JiaGeText.SetText(record.JiaGe > 0 ? Shortest(record.JiaGe) : GameUi(kFree));
+  MiaoShuText.SetText(GameUi(game_ui::kCourseLength) + "  " + HoursText(record.XueXiZongTimeHour()) + '\n' +
+                      RequirementsAndGains());
+  JiaGeText.SetText(record.JiaGe > 0 ? Shortest(record.JiaGe) : GameUi(game_ui::kFreeCourse));
   JinDuTiao.SetFill(record.XueXiJinDu());
   JinDuNumText.SetText(Percent(record.XueXiJinDu(), 1));
   DanCiXueXiTimeHour.SetText(HoursText(record.DanCiXueXiTime()));
@@ -63,7 +54,8 @@ void KeChengCellController::GouMaiKeCheng() {
 }
 
 WangKeController::WangKeController()
-    : Controller("WangKeController"), WangKe(this, "WangKe", GameUi(kTitle), GameUi(kNote)) {
+    : Controller("WangKeController"),
+      WangKe(this, "WangKe", GameUi(game_ui::kCoursesTitle), GameUi(game_ui::kCoursesNote)) {
   WangKe.on_show = [this] {
     WangKe.XianJinGengXin();
     ZhuangRuKeCheng();

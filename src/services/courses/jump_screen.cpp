@@ -14,20 +14,14 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/text.h"
 #include "services/courses/course_catalogue.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kJump = 1011;
-constexpr int kNote = 1012;
-constexpr int kRandomPoints = 1013;
-constexpr int kTimeFlies = 1014;
-constexpr int kTitle = 23010;
-constexpr int kNothingLeft = 23011;
+namespace {
 
 constexpr float kSecondsPerHour = 0.02f;
 
@@ -57,8 +51,9 @@ TiaoYueShiKongCell::TiaoYueShiKongCell(int id)
       terms_(course()),
       TimeText(this, "TimeText", HoursText(terms_.hours)),
       MoneyText(this, "MoneyText", std::to_string(terms_.price)),
-      TiaoYueButton(this, "TiaoYueButton", WithLineBreaks(GameUi(kJump)), [this] { DianJiTiaoYueShiKong(); }) {
-  MiaoShuText.SetText(RequirementsAndGains() + '\n' + Fill(GameUi(kRandomPoints), {{"[sx]", terms_.points}}));
+      TiaoYueButton(this, "TiaoYueButton", WithLineBreaks(GameUi(game_ui::kJump)), [this] { DianJiTiaoYueShiKong(); }) {
+  MiaoShuText.SetText(RequirementsAndGains() + '\n' +
+                      Fill(GameUi(game_ui::kJumpRandomPoints), {{"[sx]", terms_.points}}));
 }
 
 void TiaoYueShiKongCell::DianJiTiaoYueShiKong() {
@@ -79,8 +74,8 @@ void TiaoYueShiKongCell::DianJiTiaoYueShiKong() {
 
 TiaoYueShiKongController::TiaoYueShiKongController()
     : Controller("TiaoYueShiKongController"),
-      TiaoYueJieMian(this, "ShiKongTiaoYueJieMian", GameUi(kTitle), GameUi(kNote)),
-      EmptyText(&TiaoYueJieMian, "EmptyText", GameUi(kNothingLeft)) {
+      TiaoYueJieMian(this, "ShiKongTiaoYueJieMian", GameUi(game_ui::kTimeJumpTitle), GameUi(game_ui::kJumpNote)),
+      EmptyText(&TiaoYueJieMian, "EmptyText", GameUi(game_ui::kNothingLeftToJump)) {
   TiaoYueJieMian.on_show = [this] {
     TiaoYueJieMian.XianJinGengXin();
     ZhuangRuTiaoYueKeCheng();
@@ -106,7 +101,7 @@ Routine TiaoYueShiKongController::TiaoYueJinCheng(int course_id, JumpTerms terms
   TimeAS.SetVolume(SettingsData::SoundVolume);
   TimeAS.Play(/*loop=*/true);
   GameData::Player.DangQianZhuangTai = PlayerZhuangTai::TimeTiaoYue;
-  SaveController::GetInstance().ShowOverlay(GameUi(kTimeFlies), "Icon/hourglass");
+  SaveController::GetInstance().ShowOverlay(GameUi(game_ui::kTimeFlies), "Icon/hourglass");
   for (int hour = 0; hour < terms.hours; ++hour) {
     PassMinutes(kMinutesPerHour);
     co_await Seconds{kSecondsPerHour};

@@ -5,16 +5,15 @@
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/frame.h"
 #include "platform/numbers.h"
 #include "services/food/eating.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kExpired = 2003;
+namespace {
 
 constexpr double kDoubleClickSeconds = 0.5;
 
@@ -27,7 +26,7 @@ std::string SpriteOf(const FoodData& food) {
 const std::string& NameOf(const FoodData& food) { return NameIn(LocalizationData::Game_Food_Name_csv, food.ID); }
 
 std::string ShelfLifeText(const FoodData& food) {
-  return food.BaoZhiDay() < 0 ? GameUi(kExpired) : DaysText(food.BaoZhiDay());
+  return food.BaoZhiDay() < 0 ? GameUi(game_ui::kExpired) : DaysText(food.BaoZhiDay());
 }
 
 void FoodPicture::Draw(const FoodData& food) {

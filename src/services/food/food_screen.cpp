@@ -6,15 +6,15 @@
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 
 namespace oneroom {
+
 namespace {
 
 // Rows of Game_UI.
-constexpr int kShelfLife = 2001;
-constexpr int kEffects = 2004;
-constexpr std::array kPageLabels = {20100, 20101, 20102};
+constexpr std::array kPageLabels = {game_ui::kStaplesTab, game_ui::kDrinksTab, game_ui::kSnacksTab};
 
 constexpr std::array kPageNames = {"ZhuShi", "YinLiao", "LingShi"};
 constexpr std::string_view kEmptyPlate = "Food/00000";
@@ -75,10 +75,10 @@ void FoodScreen::XianShiZuoCeXinXi() {
   HintText.SetShown(!food);
   FoodTuBiaoZuoImg.SetSprite(food ? SpriteOf(*food) : kEmptyPlate);
   FoodNameZuoText.SetText(food ? NameOf(*food) : "");
-  BaoZhiQiText.SetText(food ? GameUi(kShelfLife) + "\n" + ShelfLifeText(*food) : "");
+  BaoZhiQiText.SetText(food ? GameUi(game_ui::kShelfLife) + "\n" + ShelfLifeText(*food) : "");
   BaoZhiQiText.SetTone(food && food->BaoZhiDay() < 0 ? "warning" : "");
   MiaoShuZuoText.SetText(food ? DescriptionOf(*food) : "");
-  GongNengZuoText.SetText(food ? GameUi(kEffects) + food->GongNengMiaoShu() : "");
+  GongNengZuoText.SetText(food ? GameUi(game_ui::kEffects) + food->GongNengMiaoShu() : "");
   Describe(food.get());
   WriteCash();
   const int stored = GameData::ChangJing.BingXiangFoodNum();

@@ -7,6 +7,7 @@
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
@@ -14,19 +15,8 @@
 #include "services/food/eating.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kEnqueue = 2005;
-constexpr int kDequeue = 2006;
-constexpr int kAboutQueue = 2007;
-constexpr int kAboutSetting = 2008;
-constexpr int kTitle = 20120;
-constexpr int kEmptyShelf = 20121;
-constexpr int kHint = 20122;
-constexpr int kEat = 20123;
-constexpr int kThrowAway = 20124;
-constexpr int kQueueTitle = 20125;
+namespace {
 
 std::vector<std::string> SatietyOptions() {
   std::vector<std::string> options;
@@ -52,12 +42,13 @@ DaKaiBingXiangController::FoodDuiLieCellController::FoodDuiLieCellController(DaK
 }
 
 DaKaiBingXiangController::DaKaiBingXiangController()
-    : FoodScreen("DaKaiBingXiangController", "DaKaiBingXiang", {kTitle, kEmptyShelf, kHint}),
-      ShiYongButton(&JieMian, "ShiYongButton", GameUi(kEat), [this] { ShiYongFood(); }),
-      DiuQiButton(&JieMian, "DiuQiButton", GameUi(kThrowAway), [this] { DiuQiFood(); }),
-      DuiLieTitle(&JieMian, "DuiLieTitle", GameUi(kQueueTitle)),
-      MiaoShuText(&JieMian, "MiaoShuText", GameUi(kAboutQueue)),
-      BaoShiText(&JieMian, "BaoShiText", WithLineBreaks(GameUi(kAboutSetting))),
+    : FoodScreen("DaKaiBingXiangController", "DaKaiBingXiang",
+                 {game_ui::kFridgeTitle, game_ui::kEmptyShelf, game_ui::kFridgeHint}),
+      ShiYongButton(&JieMian, "ShiYongButton", GameUi(game_ui::kEat), [this] { ShiYongFood(); }),
+      DiuQiButton(&JieMian, "DiuQiButton", GameUi(game_ui::kThrowAway), [this] { DiuQiFood(); }),
+      DuiLieTitle(&JieMian, "DuiLieTitle", GameUi(game_ui::kEatingQueueTitle)),
+      MiaoShuText(&JieMian, "MiaoShuText", GameUi(game_ui::kAboutQueue)),
+      BaoShiText(&JieMian, "BaoShiText", WithLineBreaks(GameUi(game_ui::kAboutSatietySetting))),
       BaoShiDD(&JieMian, "BaoShiDD", SatietyOptions(),
                [this] { GameData::ChangJing.BaoShiSheZhiIndex = BaoShiDD.index(); }) {
   JieMian.on_show = [this] { DaKaiJieMian_Qian(); };
@@ -90,7 +81,7 @@ const SharedList<FoodData>& DaKaiBingXiangController::Foods(FoodType type) const
 
 void DaKaiBingXiangController::Describe(const FoodData* food) {
   DuiLieButton.SetShown(food != nullptr);
-  if (food != nullptr) DuiLieButton.SetText(GameUi(IsQueued(*food) ? kDequeue : kEnqueue));
+  if (food != nullptr) DuiLieButton.SetText(GameUi(IsQueued(*food) ? game_ui::kDequeue : game_ui::kEnqueue));
 }
 
 void DaKaiBingXiangController::ShiYongFood() {

@@ -5,22 +5,15 @@
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"
 
 namespace oneroom {
-namespace {
-
-// Rows of Game_UI.
-constexpr int kTitle = 20110;
-constexpr int kSoldOut = 20111;
-constexpr int kHint = 20112;
-constexpr int kBuy = 20113;
-
-}  // namespace
 
 DingGouWaiMaiController::DingGouWaiMaiController()
-    : FoodScreen("DingGouWaiMaiController", "DingGouWaiMaiJieMian", {kTitle, kSoldOut, kHint}),
-      GouMaiButton(&JieMian, "GouMaiButton", GameUi(kBuy), [this] { GouMaiWaiMai(); }) {
+    : FoodScreen("DingGouWaiMaiController", "DingGouWaiMaiJieMian",
+                 {game_ui::kTakeoutTitle, game_ui::kSoldOut, game_ui::kTakeoutHint}),
+      GouMaiButton(&JieMian, "GouMaiButton", GameUi(game_ui::kTakeoutBuy), [this] { GouMaiWaiMai(); }) {
   JieMian.on_show = [this] { BuildPages(); };
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/typing/input_checks.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
@@ -16,38 +17,24 @@
 #include "services/lottery/lottery.h"
 
 namespace oneroom {
+
 namespace {
 
 using lottery::MaxGouMaiCiShu;
 using lottery::MeiZhuCaiPiaoMoney;
-
-// Rows of Game_UI.
-constexpr int kPriceNote = 7001;
-constexpr int kHeld = 7002;
-constexpr int kRules = 7003;
-constexpr int kOwnPrompt = 7004;
-constexpr int kRandomPrompt = 7005;
-constexpr int kLastNumber = 7006;
-constexpr int kOwnNote = 7007;
-constexpr int kRandomNote = 7008;
-constexpr int kOwnPick = 7009;
-constexpr int kRandomPick = 7010;
-constexpr int kMost = 7011;
-constexpr int kTitle = 23030;
-constexpr int kNoTickets = 23031;
 
 constexpr int kCountDigits = 3;
 
 std::string DescribeRules() {
   using lottery::JiangJin;
   using lottery::ShuZiYiYang;
-  return Fill(GameUi(kRules), {{"[hc]", "\n"},
-                               {"[n0]", ShuZiYiYang[0]},
-                               {"[n1]", ShuZiYiYang[1]},
-                               {"[n2]", ShuZiYiYang[2]},
-                               {"[m0]", JiangJin[0]},
-                               {"[m1]", JiangJin[1]},
-                               {"[m2]", JiangJin[2]}});
+  return Fill(GameUi(game_ui::kLotteryRules), {{"[hc]", "\n"},
+                                               {"[n0]", ShuZiYiYang[0]},
+                                               {"[n1]", ShuZiYiYang[1]},
+                                               {"[n2]", ShuZiYiYang[2]},
+                                               {"[m0]", JiangJin[0]},
+                                               {"[m1]", JiangJin[1]},
+                                               {"[m2]", JiangJin[2]}});
 }
 
 std::string WithDigitCount(std::string_view text) { return Fill(text, {{"[n]", WorldData::CaiPiaoWeiShu}}); }
@@ -72,22 +59,24 @@ CaiPiaoController::PickDialog::PickDialog(ui::Element* parent, std::string name,
       MiaoShuText(this, "MiaoShuText", GameUi(note_row)),
       ShuRuQianText(this, "ShuRuQianText", prompt),
       ShuRuIF(this, "ShuRuIF", {}, character_limit, [this] { InputController::checkifnum(ShuRuIF); }),
-      GouMaiButton(this, "GouMaiButton", GameUi(label::kBuy), std::move(buy)) {}
+      GouMaiButton(this, "GouMaiButton", GameUi(game_ui::kBuy), std::move(buy)) {}
 
 CaiPiaoController::CaiPiaoController()
     : Controller("CaiPiaoController"),
-      CaiPiaoJieMian(this, "CaiPiaoJieMian", GameUi(kTitle),
-                     Fill(GameUi(kPriceNote), {{"[m]", MeiZhuCaiPiaoMoney}, {"[n]", MaxGouMaiCiShu}})),
+      CaiPiaoJieMian(this, "CaiPiaoJieMian", GameUi(game_ui::kLotteryTitle),
+                     Fill(GameUi(game_ui::kTicketPrice), {{"[m]", MeiZhuCaiPiaoMoney}, {"[n]", MaxGouMaiCiShu}})),
       RulesText(&CaiPiaoJieMian, "RulesText", DescribeRules()),
-      ShangQiText(&CaiPiaoJieMian, "ShangQiText", GameUi(kLastNumber)),
-      EmptyText(&CaiPiaoJieMian, "EmptyText", GameUi(kNoTickets)),
-      ZiXuanButton(&CaiPiaoJieMian, "ZiXuanButton", GameUi(kOwnPick), [this] { OfferTickets(ZiXuanJieMian); }),
-      JiXuanButton(&CaiPiaoJieMian, "JiXuanButton", GameUi(kRandomPick), [this] { OfferTickets(JiXuanJieMian); }),
-      ZiXuanJieMian(this, "ZiXuanJieMian", kOwnPick, kOwnNote, WithDigitCount(GameUi(kOwnPrompt)),
-                    WorldData::CaiPiaoWeiShu, [this] { DianJiGouMai(); }),
-      JiXuanJieMian(this, "JiXuanJieMian", kRandomPick, kRandomNote, GameUi(kRandomPrompt), kCountDigits,
-                    [this] { DianJiJiXuanGouMai(); }),
-      ZuiDaButton(&JiXuanJieMian, "ZuiDaButton", GameUi(kMost),
+      ShangQiText(&CaiPiaoJieMian, "ShangQiText", GameUi(game_ui::kLastDrawnNumber)),
+      EmptyText(&CaiPiaoJieMian, "EmptyText", GameUi(game_ui::kNoTickets)),
+      ZiXuanButton(&CaiPiaoJieMian, "ZiXuanButton", GameUi(game_ui::kOwnPick), [this] { OfferTickets(ZiXuanJieMian); }),
+      JiXuanButton(&CaiPiaoJieMian, "JiXuanButton", GameUi(game_ui::kRandomPick),
+                   [this] { OfferTickets(JiXuanJieMian); }),
+      ZiXuanJieMian(this, "ZiXuanJieMian", game_ui::kOwnPick, game_ui::kOwnNumberNote,
+                    WithDigitCount(GameUi(game_ui::kOwnNumberPrompt)), WorldData::CaiPiaoWeiShu,
+                    [this] { DianJiGouMai(); }),
+      JiXuanJieMian(this, "JiXuanJieMian", game_ui::kRandomPick, game_ui::kRandomTicketsNote,
+                    GameUi(game_ui::kTicketCountPrompt), kCountDigits, [this] { DianJiJiXuanGouMai(); }),
+      ZuiDaButton(&JiXuanJieMian, "ZuiDaButton", GameUi(game_ui::kMostTickets),
                   [this] { JiXuanJieMian.ShuRuIF.SetText(std::to_string(lottery::MaxGouMaiShu())); }) {
   CaiPiaoJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
   JiXuanJieMian.on_show = [this] { JiXuanJieMian.ShuRuIF.SetText({}); };
@@ -101,7 +90,8 @@ void CaiPiaoController::DaKaiJieMian_Qian() {
 void CaiPiaoController::ShowPurchases() {
   const std::vector<std::string>& tickets = GameData::Player.YiGouCaiPiaoList;
   CaiPiaoJieMian.XianJinGengXin();
-  XianZhiNumText.SetText(GameUi(kHeld) + std::to_string(tickets.size()) + '/' + std::to_string(MaxGouMaiCiShu));
+  XianZhiNumText.SetText(GameUi(game_ui::kTicketsHeld) + std::to_string(tickets.size()) + '/' +
+                         std::to_string(MaxGouMaiCiShu));
   CaiPiaoContent.Clear();
   for (const std::string& ticket : tickets) CaiPiaoContent.Add(ticket);
 }

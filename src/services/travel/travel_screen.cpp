@@ -10,36 +10,24 @@
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/travel/trip.h"
 
 namespace oneroom {
-namespace {
 
-// Rows of Game_UI.
-constexpr int kDepart = 7101;
-constexpr int kRandomPoints = 7102;
-constexpr int kNote = 7103;
-constexpr int kVisits = 7104;
-constexpr int kActive = 7105;
-constexpr int kInactive = 7106;
-constexpr int kEffectLead = 7107;
-constexpr int kEffect = 7108;
-constexpr int kTitle = 23020;
-constexpr int kDestinationsTab = 23021;
-constexpr int kCombinationsTab = 23022;
-constexpr int kDiscounted = 23023;
+namespace {
 
 std::string PostcardOf(int id) { return "LvYou/" + std::to_string(id); }
 
 std::string Describe(const Destination& destination) {
   const int visits = GameData::TongJi.LvYouQuGuoCiShuDic[destination.id];
-  return GameUi(label::kGains) + ' ' + NameOf(Attribute::ChuangYi) + "<color=#ffff00>+" +
+  return GameUi(game_ui::kGains) + ' ' + NameOf(Attribute::ChuangYi) + "<color=#ffff00>+" +
          std::to_string(destination.tg_chuangyi) + "</color>\n" +
-         Fill(GameUi(kRandomPoints), {{"[sx]", destination.tg_shuxing}}) + '\n' +
-         Fill(GameUi(kVisits), {{"[n]", visits}});
+         Fill(GameUi(game_ui::kTravelRandomPoints), {{"[sx]", destination.tg_shuxing}}) + '\n' +
+         Fill(GameUi(game_ui::kVisits), {{"[n]", visits}});
 }
 
 std::string Describe(const LvYouXiaoGuo& combination) {
@@ -47,7 +35,7 @@ std::string Describe(const LvYouXiaoGuo& combination) {
   for (const int id : combination.ZuHeIDList) {
     text += (GameData::TongJi.isLvYouQuGuo(id) ? GainText(TravelName(id)) : TravelName(id)) + "  ";
   }
-  return Fill(text + '\n' + GameUi(kEffectLead) + '\n' + GameUi(kEffect),
+  return Fill(text + '\n' + GameUi(game_ui::kRouteEffectLead) + '\n' + GameUi(game_ui::kRouteEffect),
               {{"[s]", combination.GetShuXingName()},
                {"[n1]", Shortest(combination.ZengJia)},
                {"[n2]", Shortest(combination.ZengJia * kMinutesPerHour * 24)}});
@@ -62,8 +50,8 @@ LvYouCellController::LvYouCellController(int id)
       NameText(this, "NameText", TravelName(id)),
       TimeText(this, "TimeText", DaysText(destination_.day)),
       MiaoShuText(this, "MiaoShuText", Describe(destination_)),
-      DiscountText(this, "DiscountText", GameUi(kDiscounted)),
-      ChuFaButton(this, "ChuFaButton", GameUi(kDepart), [this] { DianJiChuFa(); }) {
+      DiscountText(this, "DiscountText", GameUi(game_ui::kDiscounted)),
+      ChuFaButton(this, "ChuFaButton", GameUi(game_ui::kDepart), [this] { DianJiChuFa(); }) {
   const std::string price = std::to_string(destination_.Price());
   DiscountText.SetShown(destination_.IsDiscounted());
   MoneyText.SetText(destination_.IsDiscounted() ? Highlighted(price) : price);
@@ -88,7 +76,7 @@ LvYouXiaoGuoCellController::Postcard::Postcard(int id) : Image(this, "Image", Po
 LvYouXiaoGuoCellController::LvYouXiaoGuoCellController(const LvYouXiaoGuo& combination)
     : Row(std::to_string(combination.ID)),
       BiaoTiText(this, "BiaoTiText", TravelName(combination.ID)),
-      JiHuoText(this, "JiHuoText", GameUi(combination.isJiHuo ? kActive : kInactive)),
+      JiHuoText(this, "JiHuoText", GameUi(combination.isJiHuo ? game_ui::kRouteActive : game_ui::kRouteInactive)),
       MiaoShuText(this, "MiaoShuText", Describe(combination)) {
   if (!combination.isJiHuo) JiHuoText.SetTone("muted");
   for (const int id : combination.ZuHeIDList) Postcards.Add(id);
@@ -96,9 +84,9 @@ LvYouXiaoGuoCellController::LvYouXiaoGuoCellController(const LvYouXiaoGuo& combi
 
 LvYouController::LvYouController()
     : Controller("LvYouController"),
-      LvYouJieMian(this, "LvYouJieMian", GameUi(kTitle), GameUi(kNote)),
-      LvYouFenYe(&LvYouJieMian, tabs_, "LvYou", GameUi(kDestinationsTab)),
-      XiaoGuoFenYe(&LvYouJieMian, tabs_, "XiaoGuo", GameUi(kCombinationsTab)) {
+      LvYouJieMian(this, "LvYouJieMian", GameUi(game_ui::kTravelTitle), GameUi(game_ui::kTravelNote)),
+      LvYouFenYe(&LvYouJieMian, tabs_, "LvYou", GameUi(game_ui::kDestinationsTab)),
+      XiaoGuoFenYe(&LvYouJieMian, tabs_, "XiaoGuo", GameUi(game_ui::kCombinationsTab)) {
   LvYouJieMian.on_show = [this] { DaKaiJieMian_Qian(); };
 }
 

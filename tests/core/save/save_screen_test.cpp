@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/tables/text_rows/game_ui.h"
 #include "support/life_test.h"
 
 namespace oneroom {
@@ -20,9 +21,9 @@ class SaveScreenTest : public LifeTest {
 TEST_F(SaveScreenTest, TheButtonReportsOnTheOverlayAlone) {
   const std::string feed = Feed();
   saver().SaveAll();
-  EXPECT_EQ(game().TextOf("SaveText"), GameUi(910));
+  EXPECT_EQ(game().TextOf("SaveText"), GameUi(game_ui::kSaving));
   game().Wait(0.1);
-  EXPECT_EQ(game().TextOf("SaveText"), GameUi(911));
+  EXPECT_EQ(game().TextOf("SaveText"), GameUi(game_ui::kSaved));
   Play("wait 0.3\nabsent SaveJieMian");
   EXPECT_EQ(Feed(), feed);
   EXPECT_TRUE(GameData::HasSave(GameModes::Test));
@@ -32,9 +33,9 @@ TEST_F(SaveScreenTest, AFailureIsToldAndLeftInTheFeed) {
   PutAFileWhereTheFolderBelongs();
   saver().SaveAll();
   game().Wait(0.1);
-  EXPECT_EQ(game().TextOf("SaveText"), GameUi(912));
+  EXPECT_EQ(game().TextOf("SaveText"), GameUi(game_ui::kNotSaved));
   Play("wait 0.3\nabsent SaveJieMian");
-  EXPECT_EQ(TimesInFeed(GameUi(913)), 1);
+  EXPECT_EQ(TimesInFeed(GameUi(game_ui::kNotSavedTryAgain)), 1);
 }
 
 TEST_F(SaveScreenTest, ASilentSaveReportsInTheFeedAlone) {
@@ -43,7 +44,7 @@ TEST_F(SaveScreenTest, ASilentSaveReportsInTheFeedAlone) {
   EXPECT_TRUE(GameData::HasSave(GameModes::Test));
   PutAFileWhereTheFolderBelongs();
   saver().WuXianShiSave();
-  EXPECT_THAT(Feed(), testing::EndsWith(GameUi(7213) + "\n" + GameUi(7214)));
+  EXPECT_THAT(Feed(), testing::EndsWith(GameUi(game_ui::kAutoSaved) + "\n" + GameUi(game_ui::kNotAutoSaved)));
 }
 
 }  // namespace

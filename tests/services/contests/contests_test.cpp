@@ -4,6 +4,7 @@
 #include "core/clock/buffs.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "platform/text.h"
 #include "services/contests/ranking.h"
 #include "services/service_test.h"
@@ -199,7 +200,7 @@ TEST_F(GameContest, JoiningNeedsHealthInspirationAndTheElement) {
   OpenPage();
   ExpectRefusal("CanSaiButton", HuoDongText(game_huo_dong::kTooIllForContest));
   RemoveBuffs(BuffType::XiaoBing);
-  ExpectRefusal("CanSaiButton", Fill(GameUi(10005), {{"[n]", 15}}));
+  ExpectRefusal("CanSaiButton", Fill(GameUi(game_ui::kContestNeedsInspiration), {{"[n]", 15}}));
   inspiration = 15;
   ExpectRefusal("CanSaiButton", HuoDongText(game_huo_dong::kElementLocked));
   EXPECT_EQ(inspiration, 15);

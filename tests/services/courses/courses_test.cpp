@@ -1,6 +1,7 @@
 #include "core/clock/buffs.h"
 #include "core/tables/game_config.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "services/courses/course_catalogue.h"
 #include "services/courses/jump_terms.h"
 #include "services/service_test.h"
@@ -76,7 +77,7 @@ TEST_F(Courses, StudyGoesInBlocksAndHalfAnHourLeftCountsAsDone) {
   EXPECT_THAT(player.HuiHuaNengLiList, ElementsAre(2001));
   Open("WangKe");
   EXPECT_EQ(RowsOf("Content").back(), row);
-  Play("expect " + row + "/JieKeGO " + GameUi(1010) + "\nabsent XueXiButton");
+  Play("expect " + row + "/JieKeGO " + GameUi(game_ui::kCourseFinished) + "\nabsent XueXiButton");
 
   KeChengManager::Complete(id, KeChengData::kStudied);  // as when it was forgotten and studied again
   EXPECT_THAT(player.HuiHuaNengLiList, ElementsAre(2001));
@@ -121,7 +122,7 @@ TEST_F(Courses, AJumpAcrossAMonthsEndPaysItsBillsWhileTheNeedsStandStill) {
   const auto bills = static_cast<float>(apartment.HouseRent() + apartment.BroadbandFeiMonth());
 
   Open("ShiKongTiaoYueJieMian");
-  Play("tap MeiShuToggle\ntap " + row + "/TiaoYueButton\nexpect SaveText " + GameUi(1014));
+  Play("tap MeiShuToggle\ntap " + row + "/TiaoYueButton\nexpect SaveText " + GameUi(game_ui::kTimeFlies));
   EXPECT_EQ(player.DangQianZhuangTai, PlayerZhuangTai::TimeTiaoYue);
   EXPECT_THAT(host.clips, testing::Contains("TimeAS"));
   game().WaitForAction();

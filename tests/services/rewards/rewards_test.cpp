@@ -2,6 +2,7 @@
 #include "core/actions/action_driver.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "services/rewards/automations.h"
 #include "support/game_test.h"
 
@@ -108,7 +109,7 @@ TEST_F(RewardsTest, EveryFifteenthFullSleepSavesFirst) {
   };
   Play("tap JiangLiButton\ntap ZiDongSave/KaiToggle\nright-click");
   EXPECT_EQ(sleeps_until_saved(), 15);
-  EXPECT_THAT(Feed(), testing::HasSubstr(GameUi(7213)));
+  EXPECT_THAT(Feed(), testing::HasSubstr(GameUi(game_ui::kAutoSaved)));
 
   Sleep();
   GameData::World.isZiDongSave = false;

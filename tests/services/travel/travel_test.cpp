@@ -4,6 +4,7 @@
 #include "core/hooks.h"
 #include "core/tables/game_config.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "services/service_test.h"
 #include "services/travel/combinations.h"
 
@@ -78,8 +79,8 @@ TEST_F(Travel, ACombinationWorksFromItsLastVisitAndAgainAfterAContinue) {
   game().ContinueRun(GameModes::Test);
   EXPECT_EQ(CreativityOfAnHour(), 15);
   Open("LvYouJieMian");
-  Play("tap XiaoGuoToggle\nexpect 301/JiHuoText " + GameUi(7105) +
-       "\nexpect 301/MiaoShuText +360\nexpect 401/JiHuoText " + GameUi(7106));
+  Play("tap XiaoGuoToggle\nexpect 301/JiHuoText " + GameUi(game_ui::kRouteActive) +
+       "\nexpect 301/MiaoShuText +360\nexpect 401/JiHuoText " + GameUi(game_ui::kRouteInactive));
 }
 
 TEST_F(Travel, TheStaminaCombinationShortensSleepAndAnUnknownWordDoesNothing) {

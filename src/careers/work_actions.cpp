@@ -11,6 +11,7 @@
 #include "careers/writing/works.h"
 #include "core/actions/action_driver.h"
 #include "core/apartment/status_display.h"
+#include "core/records/activities_data.h"
 #include "platform/numbers.h"
 
 namespace oneroom {

@@ -1,7 +1,9 @@
 #include "core/payment.h"
 
 #include "core/panels/prompt.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
 

@@ -1,5 +1,6 @@
 #include "core/wording.h"
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

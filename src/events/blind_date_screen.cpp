@@ -5,6 +5,7 @@
 
 #include "core/cast.h"
 #include "core/records/game_data.h"
+#include "core/records/story_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

@@ -4,6 +4,7 @@
 #include "core/achievements/ending_ids.h"
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/records/apartment_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"

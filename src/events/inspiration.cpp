@@ -4,6 +4,7 @@
 
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"
+#include "core/records/apartment_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "events/story.h"

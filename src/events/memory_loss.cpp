@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "core/apartment/status_display.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/story_data.h"
 
 namespace oneroom {
 

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/feed/feed.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/story_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "events/stress.h"

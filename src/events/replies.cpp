@@ -6,6 +6,8 @@
 #include "core/feed/feed.h"
 #include "core/music/music_player.h"
 #include "core/payment.h"
+#include "core/records/apartment_data.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"

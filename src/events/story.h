@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/story_data.h"
 
 namespace oneroom {
 

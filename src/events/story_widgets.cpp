@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/apartment/furniture.h"
+#include "core/records/apartment_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

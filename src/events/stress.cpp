@@ -5,6 +5,7 @@
 
 #include "core/clock/buffs.h"
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "events/story.h"

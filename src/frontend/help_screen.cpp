@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/feed/feed.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/scene_names.h"
 #include "platform/scene.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/records/game_data.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"

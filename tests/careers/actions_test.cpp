@@ -3,6 +3,8 @@
 #include "careers/painting/works.h"
 #include "careers/writing/works.h"
 #include "core/actions/action_driver.h"
+#include "core/records/activities_data.h"
+#include "core/records/story_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/text_rows/game_ui.h"
 

@@ -4,6 +4,7 @@
 #include "careers/music/market.h"
 #include "careers/painting/market.h"
 #include "core/game_over/game_over.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 

@@ -1,6 +1,7 @@
 #include "careers/career_test.h"
 #include "careers/programming/market.h"
 #include "careers/programming/works.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 

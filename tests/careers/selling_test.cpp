@@ -2,6 +2,7 @@
 
 #include "careers/career_test.h"
 #include "careers/music/market.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "support/game_test.h"
 
 namespace oneroom {

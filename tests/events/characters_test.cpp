@@ -3,6 +3,7 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "events/inspiration.h"

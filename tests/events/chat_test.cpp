@@ -1,3 +1,4 @@
+#include "core/records/apartment_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "events/chat_screen.h"
 #include "events/replies.h"

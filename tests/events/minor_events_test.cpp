@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "core/feed/feed.h"
+#include "core/records/apartment_data.h"
+#include "core/records/world_data.h"
 #include "events/story_test.h"
 
 namespace oneroom {

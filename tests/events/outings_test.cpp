@@ -1,6 +1,7 @@
 #include "events/outings.h"
 
 #include "core/clock/buffs.h"
+#include "core/records/apartment_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "events/hospital.h"
 #include "events/story_test.h"

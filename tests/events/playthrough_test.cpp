@@ -4,6 +4,8 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
+#include "core/records/statistics_data.h"
 #include "events/story_test.h"
 #include "events/suitors.h"
 

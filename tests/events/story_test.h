@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/records/game_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "events/story.h"

@@ -1,3 +1,4 @@
+#include "core/records/apartment_data.h"
 #include "events/chat_screen.h"
 #include "events/story_test.h"
 #include "events/suitors.h"

@@ -1,6 +1,10 @@
 #include "frontend/developer/developer_panel.h"
 
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "frontend/developer/battle_record.h"
 #include "platform/scene.h"
 #include "support/game_test.h"

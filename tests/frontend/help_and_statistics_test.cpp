@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "core/records/apartment_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/shuo_ming.h"
 #include "support/game_test.h"

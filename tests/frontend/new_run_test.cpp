@@ -1,5 +1,7 @@
 #include "frontend/new_run.h"
 
+#include "core/records/apartment_data.h"
+#include "core/records/player_data.h"
 #include "core/scene_names.h"
 #include "platform/scene.h"
 #include "platform/store/file.h"

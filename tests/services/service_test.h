@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/game_data.h"
+#include "core/records/apartment_data.h"
+#include "core/records/player_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/scene.h"
 #include "support/game_test.h"

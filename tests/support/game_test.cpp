@@ -3,6 +3,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/records/apartment_data.h"
+#include "core/records/world_data.h"
 #include "core/settings/settings_data.h"
 #include "platform/log.h"
 #include "platform/scene.h"

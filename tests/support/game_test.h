@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/game_data.h"
+#include "core/records/lists.h"
 #include "platform/host.h"
 #include "playtest/driver.h"
 #include "support/files.h"

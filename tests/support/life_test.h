@@ -6,7 +6,11 @@
 
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
+#include "core/records/apartment_data.h"
+#include "core/records/buff.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "platform/text.h"

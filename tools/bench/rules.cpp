@@ -6,7 +6,9 @@
 #include "bench/measurements.h"
 #include "core/clock/clock.h"
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "platform/frame.h"
 #include "playtest/driver.h"
 

@@ -11,6 +11,7 @@
 #include "bench/live_game.h"
 #include "bench/measurements.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/scene_names.h"
 #include "platform/host.h"
 #include "platform/text.h"

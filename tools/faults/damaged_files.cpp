@@ -3,6 +3,8 @@
 
 #include "core/achievements/achievements.h"
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
+#include "core/records/game_data.h"
 #include "core/scene_names.h"
 #include "core/settings/settings_data.h"
 #include "faults/checks.h"

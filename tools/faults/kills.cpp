@@ -7,6 +7,8 @@
 #include <csignal>
 #include <thread>
 
+#include "core/records/apartment_data.h"
+#include "core/records/game_data.h"
 #include "faults/checks.h"
 
 namespace oneroom::faults {

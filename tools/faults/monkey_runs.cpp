@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
+#include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "core/settings/settings_data.h"
 #include "faults/checks.h"
 #include "playtest/monkey.h"

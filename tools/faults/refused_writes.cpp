@@ -7,6 +7,8 @@
 #include <csignal>
 
 #include "core/achievements/achievements.h"
+#include "core/records/game_data.h"
+#include "core/records/world_data.h"
 #include "core/save/save_screen.h"
 #include "core/settings/settings_data.h"
 #include "faults/checks.h"

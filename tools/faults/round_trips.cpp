@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/records/apartment_data.h"
+#include "core/records/game_data.h"
 #include "faults/checks.h"
 #include "playtest/bots/play.h"
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <utility>
 
+#include "core/records/game_data.h"
 #include "frontend/new_run.h"
 #include "platform/store/file.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/scenes.h"
 #include "core/clock/clock.h"
+#include "core/records/game_data.h"
 #include "frontend/new_run.h"
 #include "platform/frame.h"
 #include "platform/numbers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/game_data.h"
+#include "core/records/enums.h"
 #include "platform/ui/element.h"
 #include "playtest/hand.h"
 

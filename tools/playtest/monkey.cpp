@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
+#include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/save/invariants.h"
 #include "platform/numbers.h"
 #include "platform/scene.h"

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/records/activities_data.h"
+#include "core/records/enums.h"
+#include "core/records/game_data.h"
 #include "platform/numbers.h"
 #include "platform/ui/input.h"
 #include "playtest/bots/play.h"

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "core/actions/action.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"

@@ -11,6 +11,7 @@
 #include "careers/frame/work_list.h"
 #include "core/panels/panel.h"
 #include "core/panels/tabs.h"
+#include "core/records/attribute_gains.h"
 #include "platform/controller.h"
 
 namespace oneroom {

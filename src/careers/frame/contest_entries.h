@@ -1,6 +1,7 @@
 #pragma once
 
 #include "careers/frame/career.h"
+#include "core/records/activities_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_text.h"
 

@@ -3,6 +3,8 @@
 #include "core/apartment/status_display.h"
 #include "core/payment.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 
 namespace oneroom {
 

@@ -1,6 +1,7 @@
 #include "careers/frame/game_parts.h"
 
 #include "core/feed/feed.h"
+#include "core/records/game_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"

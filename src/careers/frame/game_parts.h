@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/game_data.h"
+#include "core/records/player_data.h"
 
 // A game is four works, one in each career. The design comes first; the other three follow in any order.
 namespace oneroom {

@@ -5,7 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/work_data.h"
 #include "core/tables/read_csv.h"
 #include "platform/random.h"
 

@@ -4,6 +4,7 @@
 #include "core/feed/feed.h"
 #include "core/payment.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"

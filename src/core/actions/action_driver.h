@@ -4,12 +4,17 @@
 #include <memory>
 
 #include "core/actions/action.h"
-#include "core/records/game_data.h"
+#include "core/records/attribute_gains.h"
 #include "platform/controller.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 
 namespace oneroom {
+
+class XieZuoWorkData;
+class HuiHuaWorkData;
+class YinYueWorkData;
+class BianChengWorkData;
 
 // Runs the timed actions, one at a time, under a cover that takes all input.
 class XingDongController : public Controller<XingDongController> {

@@ -2,6 +2,7 @@
 
 #include "core/apartment/status_display.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 
 namespace oneroom {
 

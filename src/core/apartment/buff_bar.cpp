@@ -4,7 +4,9 @@
 
 #include "core/cast.h"
 #include "core/clock/buffs.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"

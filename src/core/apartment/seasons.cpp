@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
 
 namespace oneroom {

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "core/music/music_player.h"
+#include "core/records/apartment_data.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

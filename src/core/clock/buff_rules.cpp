@@ -3,7 +3,9 @@
 #include "core/clock/buffs.h"
 #include "core/feed/feed.h"
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
 

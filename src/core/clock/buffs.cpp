@@ -1,7 +1,9 @@
 #include "core/clock/buffs.h"
 
 #include "core/apartment/buff_bar.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 
 namespace oneroom {
 namespace {

@@ -6,7 +6,9 @@
 #include "core/apartment/status_display.h"
 #include "core/game_over/game_over.h"
 #include "core/hooks.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/settings/settings_data.h"
 
 namespace oneroom {

@@ -1,6 +1,9 @@
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 
 namespace oneroom {
 namespace {

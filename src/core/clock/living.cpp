@@ -3,7 +3,11 @@
 #include "core/apartment/status_display.h"
 #include "core/clock/buffs.h"
 #include "core/clock/clock.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/world_data.h"
 
 namespace oneroom {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/feed/feed.h"
 
 #include "core/records/game_data.h"
+#include "core/records/world_data.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "core/cast.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/scene_names.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"

@@ -3,6 +3,7 @@
 #include "core/cast.h"
 #include "core/music/music_player.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/scene_names.h"
 #include "core/tables/text_rows/main_menu_ui.h"
 #include "platform/numbers.h"

@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "core/scene_names.h"
 #include "platform/random.h"
 #include "platform/scene.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
 #include "platform/ui/screen.h"
 

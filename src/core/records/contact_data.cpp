@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 
 namespace oneroom {
 

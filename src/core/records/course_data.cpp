@@ -5,6 +5,8 @@
 
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "core/tables/localization_data.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "platform/numbers.h"

@@ -4,6 +4,12 @@
 #include <utility>
 
 #include "core/hooks.h"
+#include "core/records/activities_data.h"
+#include "core/records/apartment_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
+#include "core/records/world_data.h"
 #include "platform/random.h"
 
 namespace oneroom {

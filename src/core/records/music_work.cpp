@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"

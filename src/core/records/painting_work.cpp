@@ -1,6 +1,8 @@
 #include "core/records/painting_work.h"
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/numbers.h"
 

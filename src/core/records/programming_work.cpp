@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/records/game_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "platform/numbers.h"
 

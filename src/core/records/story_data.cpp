@@ -1,6 +1,7 @@
 #include "core/records/story_data.h"
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 

@@ -1,6 +1,7 @@
 #include "core/records/writing_work.h"
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 
 namespace oneroom {
 

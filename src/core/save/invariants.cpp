@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/records/game_data.h"
 #include "core/save/saved_run.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"

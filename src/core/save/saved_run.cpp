@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/records/game_data.h"
 #include "core/save/invariants.h"
 
 namespace oneroom {

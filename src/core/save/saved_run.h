@@ -1,6 +1,11 @@
 #pragma once
 
-#include "core/records/game_data.h"
+#include "core/records/activities_data.h"
+#include "core/records/apartment_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
+#include "core/records/world_data.h"
 #include "platform/store/value.h"
 
 namespace oneroom {

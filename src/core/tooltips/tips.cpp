@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/story_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"

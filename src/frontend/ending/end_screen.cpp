@@ -5,6 +5,8 @@
 #include "core/cast.h"
 #include "core/music/music_player.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 #include "core/scene_names.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"

@@ -4,7 +4,11 @@
 
 #include "core/achievements/achievements.h"
 #include "core/achievements/ending_ids.h"
+#include "core/records/activities_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/images_data.h"
 

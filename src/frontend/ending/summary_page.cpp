@@ -5,6 +5,8 @@
 #include "core/cast.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/end_text.h"
 #include "core/wording.h"

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/feed/feed.h"
+#include "core/records/activities_data.h"
+#include "core/records/apartment_data.h"
 #include "core/records/effect_texts.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "platform/text.h"

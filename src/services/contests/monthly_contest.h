@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "careers/frame/contest_entries.h"
+#include "core/records/activities_data.h"
 #include "core/records/game_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_text.h"

@@ -4,7 +4,10 @@
 
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/records/activities_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/localization_data.h"
 #include "platform/log.h"
 #include "platform/numbers.h"

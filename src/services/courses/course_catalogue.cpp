@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "platform/log.h"

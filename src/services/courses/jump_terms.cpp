@@ -1,6 +1,8 @@
 #include "services/courses/jump_terms.h"
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
 #include "platform/numbers.h"
 
 namespace oneroom {

@@ -2,7 +2,7 @@
 
 #include "core/actions/action_driver.h"
 #include "core/apartment/status_display.h"
-#include "core/records/game_data.h"
+#include "core/records/apartment_data.h"
 #include "services/courses/course_catalogue.h"
 
 namespace oneroom {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"

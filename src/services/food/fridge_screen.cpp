@@ -2,6 +2,7 @@
 
 #include "core/apartment/status_display.h"
 #include "core/panels/prompt.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/sounds.h"

@@ -2,7 +2,9 @@
 
 #include <span>
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"
 #include "platform/numbers.h"

@@ -2,7 +2,9 @@
 
 #include "core/panels/prompt.h"
 #include "core/payment.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"

@@ -6,7 +6,11 @@
 
 #include "core/feed/feed.h"
 #include "core/payment.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/world_data.h"
 #include "core/sounds.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_text.h"

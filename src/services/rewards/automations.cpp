@@ -4,6 +4,9 @@
 #include "core/clock/clock.h"
 #include "core/payment.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/world_data.h"
 #include "core/save/save_screen.h"
 
 namespace oneroom {

@@ -2,6 +2,8 @@
 
 #include "core/achievements/achievements.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/settings/settings_screen.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"

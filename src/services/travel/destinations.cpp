@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/records/activities_data.h"
 #include "core/records/game_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/ids.h"

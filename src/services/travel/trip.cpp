@@ -2,7 +2,10 @@
 
 #include "core/actions/action_driver.h"
 #include "core/apartment/status_display.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 
 namespace oneroom {
 namespace {

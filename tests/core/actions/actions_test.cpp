@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "core/actions/action_driver.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 #include "core/save/save_screen.h"
 #include "core/settings/settings_data.h"
 #include "core/tables/text_rows/game_text.h"

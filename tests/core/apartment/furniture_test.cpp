@@ -1,3 +1,4 @@
+#include "core/records/player_data.h"
 #include "support/life_test.h"
 
 namespace oneroom {

@@ -1,5 +1,6 @@
 #include "core/apartment/status_display.h"
 
+#include "core/records/player_data.h"
 #include "support/life_test.h"
 
 namespace oneroom {

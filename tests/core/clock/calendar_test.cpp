@@ -1,4 +1,7 @@
 #include "core/game_over/game_over.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/text.h"

@@ -1,5 +1,8 @@
 #include <array>
 
+#include "core/records/buff.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 #include "support/life_test.h"
 
 namespace oneroom {

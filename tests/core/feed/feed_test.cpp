@@ -1,6 +1,8 @@
 #include "core/feed/feed.h"
 
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
+#include "core/records/world_data.h"
 #include "platform/text.h"
 #include "support/game_test.h"
 

@@ -1,6 +1,7 @@
 #include "core/game_over/game_over.h"
 
 #include "core/actions/action_driver.h"
+#include "core/records/player_data.h"
 #include "core/save/save_screen.h"
 #include "core/scene_names.h"
 #include "core/tables/text_rows/game_text.h"

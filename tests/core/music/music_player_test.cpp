@@ -1,5 +1,10 @@
 #include "core/music/music_player.h"
 
+#include "core/records/apartment_data.h"
+#include "core/records/contact_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "core/scene_names.h"
 #include "platform/scene.h"
 #include "support/game_test.h"

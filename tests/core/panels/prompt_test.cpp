@@ -1,6 +1,7 @@
 #include "core/panels/prompt.h"
 
 #include "core/clock/buffs.h"
+#include "core/records/apartment_data.h"
 #include "core/records/game_data.h"
 #include "core/settings/settings_data.h"
 #include "platform/ui/input.h"

@@ -3,7 +3,13 @@
 #include <utility>
 
 #include "core/fresh_records_test.h"
+#include "core/records/apartment_data.h"
+#include "core/records/contact_data.h"
 #include "core/records/effect_texts.h"
+#include "core/records/food_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_buff_name.h"

@@ -3,6 +3,7 @@
 
 #include "core/fresh_records_test.h"
 #include "core/records/effect_texts.h"
+#include "core/records/world_data.h"
 #include "core/tables/combinations.h"
 #include "core/tables/localization_data.h"
 

@@ -1,5 +1,6 @@
 #include "core/tooltips/tips.h"
 
+#include "core/records/player_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/ui/input.h"
 #include "support/life_test.h"

@@ -1,6 +1,12 @@
 #include <functional>
 
+#include "core/records/activities_data.h"
 #include "core/records/effect_texts.h"
+#include "core/records/music_work.h"
+#include "core/records/painting_work.h"
+#include "core/records/player_data.h"
+#include "core/records/programming_work.h"
+#include "core/records/world_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "services/service_test.h"
 

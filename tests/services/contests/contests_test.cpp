@@ -2,6 +2,8 @@
 
 #include "careers/frame/contest_entries.h"
 #include "core/clock/buffs.h"
+#include "core/records/statistics_data.h"
+#include "core/records/story_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"

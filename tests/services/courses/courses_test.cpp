@@ -1,4 +1,6 @@
 #include "core/clock/buffs.h"
+#include "core/records/player_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/game_config.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"

@@ -1,3 +1,4 @@
+#include "core/records/player_data.h"
 #include "services/food/food_test.h"
 
 namespace oneroom {

@@ -1,5 +1,8 @@
 #include "services/lottery/lottery.h"
 
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/world_data.h"
 #include "core/tables/text_rows/game_text.h"
 #include "platform/random.h"
 #include "platform/text.h"

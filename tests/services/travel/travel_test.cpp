@@ -2,7 +2,11 @@
 
 #include "core/clock/buffs.h"
 #include "core/hooks.h"
+#include "core/records/activities_data.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
 #include "core/tables/game_config.h"
+#include "core/tables/ids.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "services/service_test.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_over/game_over.h"
+#include "core/records/apartment_data.h"
 #include "events/story.h"
 #include "platform/ui/screen.h"
 

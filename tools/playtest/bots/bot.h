@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/records/apartment_data.h"
+#include "core/records/game_data.h"
 #include "playtest/bots/play.h"
 
 namespace oneroom::playtest {

@@ -1,4 +1,6 @@
 #include "core/clock/buffs.h"
+#include "core/records/activities_data.h"
+#include "core/records/story_data.h"
 #include "playtest/bots/desk.h"
 #include "playtest/bots/habits.h"
 

@@ -1,3 +1,6 @@
+#include "core/records/apartment_data.h"
+#include "core/records/buff.h"
+#include "core/records/player_data.h"
 #include "playtest/bots/habits.h"
 
 namespace oneroom::playtest {

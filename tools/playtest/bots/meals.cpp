@@ -2,6 +2,13 @@
 #include <optional>
 
 #include "core/achievements/achievements.h"
+#include "core/records/apartment_data.h"
+#include "core/records/buff.h"
+#include "core/records/game_data.h"
+#include "core/records/lists.h"
+#include "core/records/player_data.h"
+#include "core/records/statistics_data.h"
+#include "core/records/world_data.h"
 #include "playtest/bots/habits.h"
 #include "services/food/eating.h"
 

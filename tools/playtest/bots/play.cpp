@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "core/game_over/game_over.h"
+#include "core/records/statistics_data.h"
 #include "core/settings/settings_data.h"
 #include "playtest/bots/habits.h"
 #include "playtest/bots/printing.h"

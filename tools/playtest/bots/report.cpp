@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "careers/programming/works.h"
+#include "core/records/statistics_data.h"
 #include "platform/numbers.h"
 #include "platform/scene.h"
 #include "platform/text.h"

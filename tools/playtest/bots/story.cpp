@@ -1,5 +1,6 @@
 #include "events/story.h"
 
+#include "core/records/apartment_data.h"
 #include "events/replies.h"
 #include "playtest/bots/habits.h"
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/clock/buffs.h"
+#include "core/records/statistics_data.h"
 #include "events/story.h"
 #include "playtest/bots/desk.h"
 #include "playtest/bots/habits.h"

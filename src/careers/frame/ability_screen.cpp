@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "careers/frame/labels.h"
 #include "careers/pages.h"
 #include "core/panels/prompt.h"
 #include "core/records/effect_texts.h"

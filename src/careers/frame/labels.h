@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/records/work_data.h"
-#include "core/wording.h"
 
 // The words and lines that the careers' screens have in common.
 namespace oneroom {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/tables/text_rows/game_ui.h"
-#include "core/wording.h"
 
 namespace oneroom {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "careers/frame/labels.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "platform/text.h"
 

@@ -7,6 +7,7 @@
 #include "careers/music/rows.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"
+#include "core/wording.h"
 
 namespace oneroom {
 

@@ -1,6 +1,5 @@
 #include "careers/programming/screens.h"
 
-#include "careers/frame/labels.h"
 #include "careers/programming/game_form.h"
 #include "careers/programming/market.h"
 #include "careers/programming/rows.h"

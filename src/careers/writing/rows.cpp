@@ -7,7 +7,6 @@
 #include "core/settings/settings_screen.h"
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"
-#include "core/tooltips/tips.h"
 #include "core/wording.h"
 
 namespace oneroom {

@@ -12,7 +12,6 @@
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/character_selection_ui.h"
 #include "core/tables/text_rows/game_ui.h"
-#include "core/wording.h"
 #include "frontend/new_run.h"
 #include "platform/scene.h"
 #include "platform/text.h"

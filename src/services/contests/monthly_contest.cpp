@@ -1,6 +1,5 @@
 #include "services/contests/monthly_contest.h"
 
-#include "careers/frame/labels.h"
 #include "careers/pages.h"
 #include "core/feed/feed.h"
 #include "core/panels/prompt.h"

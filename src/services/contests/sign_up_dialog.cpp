@@ -3,7 +3,6 @@
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_huo_dong.h"
 #include "core/tables/text_rows/game_ui.h"
-#include "core/wording.h"
 
 namespace oneroom {
 

@@ -4,7 +4,6 @@
 #include "core/tables/images_data.h"
 #include "core/tables/localization_data.h"
 #include "core/tables/text_rows/game_ui.h"
-#include "core/wording.h"
 #include "services/courses/course_catalogue.h"
 
 namespace oneroom {

@@ -13,7 +13,6 @@
 #include "core/tables/text_rows/game_text.h"
 #include "core/tables/text_rows/game_ui.h"
 #include "core/typing/input_checks.h"
-#include "core/wording.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "services/lottery/lottery.h"

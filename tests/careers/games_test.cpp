@@ -78,7 +78,7 @@ TEST_F(GameProjectTest, TheDesignComesFirstAndTheReleaseLast) {
   const std::string done = Fill(GameText(game_text::kGameDone), {{"[n]", "游戏"}});
   Play("tap HuiHuaButton\nabsent GongZuoButton\nabsent QuXiaoButton\nright-click\ntap BianChengButton");
   EXPECT_FALSE(Enabled("GongZuoButton"));
-  EXPECT_EQ(game().TextOf("GongZuoTips"), GameText(1014));
+  EXPECT_EQ(game().TextOf("GongZuoTips"), GameText(game_text::kDesignComesFirst));
   Play("right-click");
   Work("XieZuo", 6);
   Work("BianCheng", 8);

@@ -3,6 +3,7 @@
 #include "careers/career_test.h"
 #include "careers/programming/works.h"
 #include "core/tables/text_rows/game_text.h"
+#include "core/tables/text_rows/game_ui.h"
 #include "core/wording.h"
 #include "platform/text.h"
 
@@ -94,12 +95,15 @@ TEST_F(CareerScreenTest, AnArtBookTakesItsThemesInTableOrderAndItsHoursFromItsPa
 }
 
 TEST_F(CareerScreenTest, AMusicFormStatesItsHoursAndTermsAboveTheButton) {
-  const std::string hours = GameUi(3003) + " ";
+  const std::string hours = GameUi(game_ui::kWorkload) + " ";
   const struct {
     std::string form, terms, note;
   } cases[] = {
-      {"GuanTou", Fill(GameUi(5005), {{"[m]", 600}}) + "    " + hours + "20" + GameUi(1004), GameUi(5006)},
-      {"ZhuanJi", hours + "100" + GameUi(1004) + "\n" + Fill(GameUi(5010), {{"[m1]", 15}, {"[m2]", 30}}), ""},
+      {"GuanTou", Fill(GameUi(game_ui::kTrackPrice), {{"[m]", 600}}) + "    " + hours + "20" + GameUi(game_ui::kHours),
+       GameUi(game_ui::kTrackNote)},
+      {"ZhuanJi",
+       hours + "100" + GameUi(game_ui::kHours) + "\n" + Fill(GameUi(game_ui::kAlbumNote), {{"[m1]", 15}, {"[m2]", 30}}),
+       ""},
   };
   Play("tap YinYueButton\ntap ChuangZuoToggle");
   for (const auto& [form, terms, note] : cases) {
@@ -146,9 +150,11 @@ TEST_F(CareerScreenTest, ALockedCellStatesItsCostUnlessItsSectionDoes) {
     int id;
     std::string line;
   } cases[] = {
-      {"BianCheng", 1001, Spaced(3014, GameUi(203) + std::to_string(kProgramming.abilities.Int(1001, "js_biancheng")))},
+      {"BianCheng", 1001,
+       Spaced(game_ui::kNeeds, GameUi(game_ui::kProgrammingAttribute) +
+                                   std::to_string(kProgramming.abilities.Int(1001, "js_biancheng")))},
       {"BianCheng", 3001, ""},
-      {"YinYue", 3001, GameUi(3012)},
+      {"YinYue", 3001, GameUi(game_ui::kAbilityLocked)},
   };
   for (const auto& [career, id, line] : cases) {
     Play("tap " + career + "Button\ntap NengLiJieSuoButton");

@@ -60,6 +60,8 @@ void Window::Present() {
     QTimer::singleShot(kOldSceneGoneMs, this, &Window::ReturnMemory);
   }
   bridge_.Refresh();
+  // The size follows the first frame that shows what the game did before asking for it.
+  if (requested_size_ && !std::exchange(size_due_, true)) update();
 }
 
 bool Window::PrepareScene(std::string_view name) {
@@ -78,11 +80,11 @@ bool Window::event(QEvent* event) {
 
 void Window::RequestSize(Resolution size, bool full_screen) {
   requested_size_.emplace(size, full_screen);
-  update();
+  size_due_ = false;
 }
 
 void Window::ApplyRequestedSize() {
-  if (!requested_size_) return;
+  if (!requested_size_ || !size_due_) return;
   const auto [size, full_screen] = *std::exchange(requested_size_, std::nullopt);
   if (full_screen) {
     showFullScreen();

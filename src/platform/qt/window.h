@@ -49,6 +49,7 @@ class Window : public QQuickView {
   ui::Weak<Scene> shown_scene_;
   std::map<std::string, std::unique_ptr<QQmlComponent>> prepared_;
   std::optional<std::pair<Resolution, bool>> requested_size_;
+  bool size_due_ = false;
   ReachReport reach_{*this};
 };
 

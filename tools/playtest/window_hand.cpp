@@ -1,6 +1,7 @@
 #include "playtest/window_hand.h"
 
 #include <QAbstractAnimation>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -147,6 +148,7 @@ class WindowHand final : public Hand, public Machine {
       window_.Present();  // a layout's timer may have passed on a hover
     }
     ProcessEvents();
+    AwaitPictures();
     if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
     if (!complaints.empty()) throw Failure("the layouts complain:" + std::exchange(complaints, {}));
   }
@@ -182,6 +184,20 @@ class WindowHand final : public Hand, public Machine {
     } catch (...) {
       thrown_ = std::current_exception();
     }
+  }
+
+  // Pictures that are drawn in the background arrive from another thread, on its own time.
+  void AwaitPictures() {
+    constexpr int kPatienceMs = 10'000;
+    constexpr int kLoading = 2;  // QQuickImageBase::Loading
+    const auto drawing = [](const QQuickItem& item) {
+      return item.inherits("QQuickImageBase") && item.property("status").toInt() == kLoading;
+    };
+    for (QDeadlineTimer end(kPatienceMs); FindItem(window_.contentItem(), drawing) != nullptr;) {
+      if (end.hasExpired()) throw Failure("a picture is never drawn");
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kPatienceMs / 100);
+    }
+    ProcessEvents();
   }
 
   // A frame is asked for outright, because the window's own timer runs on the real clock.

@@ -13,7 +13,8 @@ import "../frontend"
 import "../frontend/developer"
 import "../services/rewards"
 
-// The room, the display over it, and every screen that can open above them. Screens stack by their own order.
+// The room, the display over it, and every screen that can open above them. Screens stack by their own order. The
+// heavier screens that open from a notebook or a furniture menu are made ahead while that one is open.
 Item {
     id: scene
 
@@ -42,18 +43,22 @@ Item {
     ChatScreen { model: scene.model.ShiJianController.ShiJianJieMian; widgets: scene.model.StoryWidgets }
     BlindDateScreen { model: scene.model.XiangQinController.XiangQinJieMian }
     Fridge { model: scene.model.DaKaiBingXiangController.DaKaiBingXiang; status: scene.model.GameTextManager }
-    Takeout { model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian; status: scene.model.GameTextManager }
-    CareerScreen { model: scene.model.XieZuoController.XieZuoJieMian; cover: Theme.coverWriting; icon: "writing" }
-    CareerScreen { model: scene.model.HuiHuaController.HuiHuaJieMian; cover: Theme.coverPainting; icon: "art" }
-    CareerScreen { model: scene.model.YinYueController.YinYueJieMian; cover: Theme.coverMusic; icon: "music" }
-    CareerScreen { model: scene.model.BianChengController.BianChengJieMian; cover: Theme.coverProgramming; icon: "programming" }
-    AbilityScreen { model: scene.model.XieZuoNengLiController.XieZuoNengLiJieMian; cover: Theme.coverWriting }
-    AbilityScreen { model: scene.model.HuiHuaNengLiController.HuiHuaNengLiJieMian; cover: Theme.coverPainting }
-    AbilityScreen { model: scene.model.YinYueNengLiController.YinYueNengLiJieMian; cover: Theme.coverMusic }
-    AbilityScreen { model: scene.model.BianChengNengLiController.BianChengNengLiJieMian; cover: Theme.coverProgramming }
+    Takeout {
+        model: scene.model.DingGouWaiMaiController.DingGouWaiMaiJieMian
+        status: scene.model.GameTextManager
+        ahead: scene.model.JiaJuPfbController.DianNaoXuanFuUI.shown
+    }
+    CareerScreen { id: writing; model: scene.model.XieZuoController.XieZuoJieMian; cover: Theme.coverWriting; icon: "writing" }
+    CareerScreen { id: painting; model: scene.model.HuiHuaController.HuiHuaJieMian; cover: Theme.coverPainting; icon: "art" }
+    CareerScreen { id: music; model: scene.model.YinYueController.YinYueJieMian; cover: Theme.coverMusic; icon: "music" }
+    CareerScreen { id: programming; model: scene.model.BianChengController.BianChengJieMian; cover: Theme.coverProgramming; icon: "programming" }
+    AbilityScreen { model: scene.model.XieZuoNengLiController.XieZuoNengLiJieMian; cover: Theme.coverWriting; ahead: writing.shown }
+    AbilityScreen { model: scene.model.HuiHuaNengLiController.HuiHuaNengLiJieMian; cover: Theme.coverPainting; ahead: painting.shown }
+    AbilityScreen { model: scene.model.YinYueNengLiController.YinYueNengLiJieMian; cover: Theme.coverMusic; ahead: music.shown }
+    AbilityScreen { model: scene.model.BianChengNengLiController.BianChengNengLiJieMian; cover: Theme.coverProgramming; ahead: programming.shown }
     CourseScreen { model: scene.model.WangKeController.WangKe }
     JumpScreen { model: scene.model.TiaoYueShiKongController.ShiKongTiaoYueJieMian }
-    TravelScreen { model: scene.model.LvYouController.LvYouJieMian }
+    TravelScreen { model: scene.model.LvYouController.LvYouJieMian; ahead: scene.model.JiaJuPfbController.WaiChuXuanFuUI.shown }
     LotteryScreen { model: scene.model.CaiPiaoController.CaiPiaoJieMian }
     PickDialog { model: scene.model.CaiPiaoController.ZiXuanJieMian }
     PickDialog { model: scene.model.CaiPiaoController.JiXuanJieMian }

@@ -8,15 +8,17 @@ ColumnLayout {
     required property var row
     // Abilities taught by courses have no cost to state, and long lines that name the course.
     readonly property int columns: row.JieSuoShuoMingText.text === "" ? 3 : 5
+    // From the page's width, never the grid's own: that follows the cells, and the cells would follow it round and
+    // round while the page is still being made.
+    readonly property int cellWidth: Math.floor(((parent?.width ?? 0) + grid.spacing) / columns) - grid.spacing
 
+    Layout.fillWidth: true
     spacing: Theme.gapSmall
 
     SectionHeading { title: section.row.NameText; hint: section.row.JieSuoShuoMingText }
     Grid {
         id: grid
 
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         Layout.bottomMargin: Theme.gapSmall
         columns: section.columns
         spacing: Theme.px(14)
@@ -31,7 +33,7 @@ ColumnLayout {
                 required property var row
                 readonly property bool locked: row.SuoImg.shown
 
-                width: Math.floor((grid.width + grid.spacing) / grid.columns) - grid.spacing
+                width: section.cellWidth
                 height: Theme.px(106)
                 // The later rows are made while the screen fades in.
                 asynchronous: index >= 2 * grid.columns

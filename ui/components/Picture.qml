@@ -9,7 +9,7 @@ Item {
     property alias fillMode: image.fillMode
     property alias mirror: image.mirror
     // It is drawn in the background, and before it is shown.
-    property alias asynchronous: image.asynchronous
+    property bool asynchronous: false
 
     function invalidate() {
         nextFrame.enabled = visible || asynchronous
@@ -18,6 +18,9 @@ Item {
     }
 
     function draw() {
+        // A picture that first appears on a screen fading in is drawn in the background. Later ones are not: the old
+        // picture would be gone until the new one was drawn.
+        image.asynchronous = asynchronous || (Theme.rising > 0 && image.status === Image.Null)
         if (image.sourceSize.width !== image.width || image.sourceSize.height !== image.height) {
             image.source = ""
             image.sourceSize = Qt.size(image.width, image.height)

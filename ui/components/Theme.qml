@@ -8,6 +8,8 @@ QtObject {
     property real scale: 1
     // Where the pointer or finger last was, in window pixels.
     property point pointer
+    // How many screens are fading in. What they show for the first time is drawn in the background meanwhile.
+    property int rising: 0
 
     readonly property color ink: "#4A2F27"
     readonly property color inkSoft: "#765546"

@@ -23,6 +23,9 @@ namespace oneroom::qt {
 namespace {
 
 constexpr int kOldSceneGoneMs = 100;
+// Once the window has drawn nothing for this long, the garbage of what it last did is collected. Left to itself, the
+// engine collects whenever it runs short, and that is most often while a screen is being made.
+constexpr int kQuietMs = 200;
 
 }  // namespace
 
@@ -39,10 +42,15 @@ Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
     bridge_.DeleteOrphans();
     if (rootObject() != nullptr) QMetaObject::invokeMethod(rootObject(), "announceLayout");
   });
+  quiet_.setSingleShot(true);
+  quiet_.setInterval(kQuietMs);
+  quiet_.callOnTimeout(this, &Window::ReturnMemory);
   // Queued: the swap may be reported by the render thread, and the new size belongs after the frame, not inside it.
   connect(
       this, &QQuickWindow::frameSwapped, this,
       [this] {
+        incubator_.FrameDrawn();
+        quiet_.start();
         reach_.AfterFrame();
         ApplyRequestedSize();
       },

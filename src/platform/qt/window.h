@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQuickView>
+#include <QTimer>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,6 +51,7 @@ class Window : public QQuickView {
   std::map<std::string, std::unique_ptr<QQmlComponent>> prepared_;
   std::optional<std::pair<Resolution, bool>> requested_size_;
   bool size_due_ = false;
+  QTimer quiet_;
   ReachReport reach_{*this};
 };
 

@@ -12,6 +12,8 @@ Item {
     property bool asynchronous: false
 
     function invalidate() {
+        if (!nextFrame)
+            return // a picture made in the background may be sized before its parts are all there
         nextFrame.enabled = visible || asynchronous
         if (nextFrame.enabled)
             image.update()

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <exception>
 #include <utility>
@@ -193,9 +194,11 @@ class WindowHand final : public Hand, public Machine {
     const auto drawing = [](const QQuickItem& item) {
       return item.inherits("QQuickImageBase") && item.property("status").toInt() == kLoading;
     };
+    QTimer wake;  // so that the wait ends even if no picture ever arrives
+    wake.start(kPatienceMs / 100);
     for (QDeadlineTimer end(kPatienceMs); FindItem(window_.contentItem(), drawing) != nullptr;) {
       if (end.hasExpired()) throw Failure("a picture is never drawn");
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kPatienceMs / 100);
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     ProcessEvents();
   }

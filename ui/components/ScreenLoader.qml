@@ -23,7 +23,8 @@ Item {
     readonly property bool rising: shown && presence < 1
 
     anchors.fill: parent
-    z: model?.order ?? 0
+    // What is made ahead lies under everything, so that while it is made it takes no hover from what is open.
+    z: shown || presence > 0 ? model?.order ?? 0 : -1
     visible: shown || presence > 0 || holder.status === Loader.Loading
     enabled: shown
     opacity: presence

@@ -49,7 +49,6 @@ Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
   connect(
       this, &QQuickWindow::frameSwapped, this,
       [this] {
-        incubator_.FrameDrawn();
         quiet_.start();
         reach_.AfterFrame();
         ApplyRequestedSize();

@@ -1,36 +1,34 @@
 # Sourced by the checks that install a build into a temporary prefix and start the game from another folder, on an X
 # server of their own, to drive it by real input. The first argument is the build. Pixels are never guessed: a rehearsal
-# in playtest's window, which has the same size, finds them.
-[[ -v ONEROOM_OWN_DISPLAY ]] || ONEROOM_OWN_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
+# in playtest's window, which has the same size, finds them. Every wait is for what the game or a program reports (the
+# game's reach report says where the player is, how many inputs the window has taken and whether anything is still
+# going on); $patience only bounds a wait that never ends. Whatever the check starts is ended on every way out.
 
 check=${0##*/}
 build=$(realpath "$1")
 folder=$(mktemp -d)
 log=$folder/log
-patience=120
-settle=0.5 # a screen slides in, or a page of a notebook
+reach=$folder/reach
+patience=180
 game=
 helpers=() # what else the check started, to be ended after the game, the last first
 
 end_all() {
   local i
+  trap '' INT TERM HUP
   [[ -z $game ]] || kill "$game" 2>/dev/null || true
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
   wait
   rm -rf "$folder"
 }
 trap end_all EXIT
+trap 'echo "$check: interrupted"; exit 1' INT TERM HUP
 
 fail() {
   [[ ! -f $log ]] || cat "$log"
   echo "$check: $1"
   exit 1
 }
-
-place() { sed -n 's/^oneroom.place: //p' "$log" | tail -n 1; }
-is_at() { [[ $(place) == "$1" ]]; }
-places() { grep -c '^oneroom.place' "$log"; }
-log_has_more_places_than() { (($(places) > $1)); }
 
 # within SECONDS COMMAND...: true as soon as the command succeeds.
 within() {
@@ -41,6 +39,26 @@ within() {
     sleep 0.1
   done
 }
+
+# started PID WHAT FILE: keeps a helper that the check started, and waits until it has written its first line to FILE.
+started() {
+  helpers+=("$1")
+  within $patience wrote_or_ended "$1" "$3" || fail "$2 did not start within $patience s"
+  [[ -s $3 ]] || fail "$2 has ended: $(cat "$folder"/*.log)"
+}
+wrote_or_ended() { [[ -s $2 ]] || ! kill -0 "$1" 2>/dev/null; }
+
+# The reach report's lines: place, inputs, and whether the window is settled (it may still have something due later)
+# or quiet (nothing due at all).
+reported() { sed -n "s/^$1 //p" "$reach" 2>/dev/null; }
+place() { reported place; }
+inputs() { reported inputs; }
+is_at() { [[ $(place) == "$1" ]]; }
+settled() { grep -qxE 'still|busy waiting' "$reach" 2>/dev/null; }
+quiet() { grep -qx still "$reach" 2>/dev/null; }
+is_settled_at() { is_at "$1" && settled; }
+left_or_quiet() { ! is_at "$1" || quiet; }
+took() { (($(inputs) >= $1)); }
 
 # rehearse < SCRIPT: plays a playtest script in the window, on the data in $folder/rehearsal if there is any, and keeps
 # the pixels that its "where" commands print for next_pixel.
@@ -54,7 +72,8 @@ next_pixel() { read -r x y <&"$pixels" || fail "the rehearsal has no more pixels
 
 # start_game [NAME=VALUE...]: starts the installed game with those variables added, its log in $log.
 start_game() {
-  env "$@" "$folder/prefix/bin/oneroom" >"$log" 2>&1 &
+  rm -f "$reach"
+  env ONEROOM_REACH_FILE="$reach" "$@" "$folder/prefix/bin/oneroom" >"$log" 2>&1 &
   game=$!
 }
 
@@ -66,17 +85,25 @@ end_game() {
   ! grep -qE '^Missing|^Cannot play|\.qml:[0-9]' "$log" || fail "the installed game complains"
 }
 
-# click PLACE: waits until the player is at that place, and clicks the rehearsal's next pixel until that has an effect.
+# tap_pixel: clicks at x y once the window is settled, and waits until the window has taken the press and the release.
+tap_pixel() {
+  within $patience settled || fail "the window does not settle at $(place)"
+  local before
+  before=$(inputs)
+  xdotool mousemove "$x" "$y" click 1
+  within $patience took $((before + 2)) || fail "the window does not take a click at $x $y in $(place)"
+}
+
+# click PLACE: once the player is at that place, clicks the rehearsal's next pixel, and again if the game took the click
+# and, quiet again, stayed there.
 click() {
-  within $patience is_at "$1" || fail "waited in vain for $1"
-  sleep $settle
-  is_at "$1" || fail "the game is at $(place), not at $1"
-  local before attempt
-  before=$(places)
+  within $patience is_settled_at "$1" || fail "waited in vain for $1; the game is at $(place)"
+  local attempt
   next_pixel
-  for ((attempt = 0; attempt < 20; attempt++)); do
-    xdotool mousemove "$x" "$y" click 1
-    within 5 log_has_more_places_than "$before" && return
+  for ((attempt = 0; attempt < 5; attempt++)); do
+    tap_pixel
+    within $patience left_or_quiet "$1" || fail "the game does not settle after a click in $1"
+    is_at "$1" || return 0
   done
   fail "a click at $x $y does nothing in $1"
 }
@@ -84,8 +111,7 @@ click() {
 # press: clicks the rehearsal's next pixel once, for a control that leaves the player where they are.
 press() {
   next_pixel
-  sleep $settle
-  xdotool mousemove "$x" "$y" click 1
+  tap_pixel
 }
 
 cmake --install "$build" --prefix "$folder/prefix" >/dev/null
@@ -93,8 +119,13 @@ mkdir -m 700 "$folder"/{elsewhere,runtime}
 cd "$folder/elsewhere"
 export XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config XDG_CACHE_HOME=$folder/cache
 export XDG_RUNTIME_DIR=$folder/runtime LC_ALL=C.UTF-8
-export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=oneroom.place.debug=true QT_FORCE_STDERR_LOGGING=1
+export QT_QPA_PLATFORM=xcb QT_FORCE_STDERR_LOGGING=1
 data=$XDG_DATA_HOME/oneroom # playtest's --data for what the game saves
+
+# An X server of the check's own: it picks a free display itself, and says which once it takes clients.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+started $! "the X server" "$folder/display"
+export DISPLAY=:$(<"$folder/display")
 
 # Nothing is started behind the check's back, so that the only input method or sound server is the one that the check
 # starts: its session bus starts no service by itself, and no client starts a sound server.
@@ -109,8 +140,8 @@ cat >"$folder/bus.conf" <<EOF
   </policy>
 </busconfig>
 EOF
-bus=$(dbus-launch --config-file="$folder/bus.conf" --sh-syntax) || fail "no session bus"
-eval "$bus"
-helpers+=("$DBUS_SESSION_BUS_PID")
+dbus-daemon --config-file="$folder/bus.conf" --nofork --print-address=3 3>"$folder/bus" >"$folder/bus.log" 2>&1 &
+started $! "the session bus" "$folder/bus"
+export DBUS_SESSION_BUS_ADDRESS=$(<"$folder/bus")
 export PULSE_CLIENTCONFIG=$folder/pulse-client.conf
 echo 'autospawn = no' >"$PULSE_CLIENTCONFIG"

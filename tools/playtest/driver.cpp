@@ -111,6 +111,15 @@ void Driver::RightClick() {
   AfterInput();
 }
 
+void Driver::Resize(Resolution size) {
+  hand_.Resize(size);
+  AfterInput();
+}
+
+void Driver::Quit() {
+  hand_.Quit([] { UnloadScene(); });
+}
+
 void Driver::Wait(double seconds) {
   const double end = Now() + seconds;
   while (Now() < end && NextFrameDue()) Frame();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/records/enums.h"
+#include "platform/host.h"
 #include "platform/ui/element.h"
 #include "playtest/hand.h"
 
@@ -37,6 +38,9 @@ class Driver {
   void Hover(std::string_view name);
   void Hover(ui::Element& element);
   void RightClick();
+  void Resize(Resolution size);
+  // Ends the game as a player who closes the window. Nothing can be done with it after that.
+  void Quit();
 
   void Wait(double seconds);
   void WaitUntil(const std::function<bool()>& done, std::string_view what);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
 #include "platform/ui/element.h"
 #include "platform/ui/input.h"
 
@@ -32,6 +34,11 @@ class Hand {
   virtual void EnterValue(ui::Element& element, float value) { ui::EnterValue(element, value); }
   virtual void EnterText(ui::Element& element, std::string_view text) { ui::EnterText(element, text); }
   virtual void RightClick() { ui::RightClick(); }
+  // As if the window's edge were dragged.
+  virtual void Resize(Resolution /*size*/) { throw Failure("resizing needs --window"); }
+  // Closes the window as its title bar does. `end` ends the game, as the program does on its way out; the layouts go
+  // after it.
+  virtual void Quit(const std::function<void()>& end) { end(); }
 
   // Lets the picture catch up with the game, and fails on a complaint from the layouts.
   virtual void Look() {}
@@ -40,6 +47,14 @@ class Hand {
   // The pixel that a tap on the element would touch, as "X Y".
   virtual std::string PlaceOf(ui::Element& /*element*/) { throw Failure("a place needs --window"); }
   virtual void Shot(const std::filesystem::path& /*file*/) { throw Failure("a shot needs --window"); }
+
+  // What the layouts make in the background, the screens made ahead and the rows about to come into sight, goes on
+  // for that many more of the engine's smallest steps, and then waits until it is let go: so a test can act while a
+  // screen is still being made.
+  virtual void HoldMaking(int /*steps*/) {}
+  virtual void LetMakingGo() {}
+  // How far the layouts have got with a screen: "absent", "being made", "made" (and out of sight) or "shown".
+  virtual std::string MadeOf(const ui::Element& /*screen*/) { throw Failure("the layouts need --window"); }
 };
 
 }  // namespace oneroom::playtest

@@ -12,6 +12,8 @@
 #include "core/records/enums.h"
 #include "core/records/game_data.h"
 #include "platform/numbers.h"
+#include "platform/scene.h"
+#include "platform/text.h"
 #include "platform/ui/input.h"
 #include "playtest/bots/play.h"
 #include "playtest/bots/report.h"
@@ -43,6 +45,14 @@ template <class Number>
 Number Amount(std::optional<Number> number) {
   if (!number || *number < 0 || *number > kMostInOneCommand) throw Failure("expected a number of 0 or more");
   return *number;
+}
+
+// "1600x900"
+Resolution SizeIn(std::string_view word) {
+  const std::vector<std::string> sides = Split(word, 'x');
+  const Resolution size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+  if (sides.size() != 2 || size.width <= 0 || size.height <= 0) throw Failure("expected a size as 1600x900");
+  return size;
 }
 
 // What elements read when they were noted, by name.
@@ -80,6 +90,10 @@ void RunCommand(Driver& game, std::string_view line, Notes& notes, std::ostream&
     game.Hover(line);
   } else if (command == "right-click") {
     game.RightClick();
+  } else if (command == "resize") {
+    game.Resize(SizeIn(line));
+  } else if (command == "quit") {
+    game.Quit();
   } else if (command == "wait") {
     game.Wait(Amount(ParseFloat(line)));
   } else if (command == "finish") {
@@ -153,6 +167,7 @@ void RunBlock(Driver& game, const std::vector<Line>& block, int times, Notes& no
         unmet = &line;
         continue;
       }
+      if (ActiveScene() == nullptr) FailAt(line, "the game has quit");
       try {
         RunCommand(game, line.text, notes, out);
       } catch (const std::exception& error) {

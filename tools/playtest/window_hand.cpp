@@ -4,12 +4,15 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <atomic>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/numbers.h"
@@ -58,11 +61,11 @@ class VirtualAnimationClock : public QAnimationDriver {
   qint64 elapsed_ = 0;
 };
 
-QQuickItem* FindItem(QQuickItem* item, const std::function<bool(QQuickItem&)>& wanted) {
-  if (!item->isVisible()) return nullptr;
+QQuickItem* FindItem(QQuickItem* item, const std::function<bool(QQuickItem&)>& wanted, bool hidden_too = false) {
+  if (!item->isVisible() && !hidden_too) return nullptr;
   if (wanted(*item)) return item;
   for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = FindItem(child, wanted)) return found;
+    if (QQuickItem* found = FindItem(child, wanted, hidden_too)) return found;
   }
   return nullptr;
 }
@@ -97,6 +100,7 @@ class WindowHand final : public Hand, public Machine {
     window_.show();
     window_.requestActivate();
   }
+  ~WindowHand() override { LetMakingGo(); }
 
   // As on the desktop: full screen fills the screen, which has the size that the hand was made with.
   Resolution WindowResolution() const override { return {window_.width(), window_.height()}; }
@@ -141,6 +145,22 @@ class WindowHand final : public Hand, public Machine {
 
   void RightClick() override { QTest::mouseClick(&window_, Qt::RightButton, {}, kCorner); }
 
+  void Resize(Resolution size) override {
+    window_.resize(size.width, size.height);
+    ProcessEvents();
+    if (window_.size() != QSize(size.width, size.height)) throw Failure("a window in full screen keeps its size");
+  }
+
+  void Quit(const std::function<void()>& end) override {
+    window_.close();
+    ProcessEvents();
+    end();
+    ProcessEvents();
+    window_.setSource({});
+    ProcessEvents();
+    ThrowComplaints();
+  }
+
   void Look() override {
     window_.Present();
     for (int step = 0; step < kSettleSteps; ++step) {
@@ -150,8 +170,7 @@ class WindowHand final : public Hand, public Machine {
     }
     ProcessEvents();
     AwaitPictures();
-    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
-    if (!complaints.empty()) throw Failure("the layouts complain:" + std::exchange(complaints, {}));
+    ThrowComplaints();
   }
 
   // Pages, boxes and rows need no item of their own; a text, a picture or a control does.
@@ -173,6 +192,43 @@ class WindowHand final : public Hand, public Machine {
   void Shot(const std::filesystem::path& file) override {
     Look();
     if (!window_.grabWindow().save(QString::fromStdString(file))) throw Failure("cannot write " + file.string());
+  }
+
+  // The window's own incubator makes a slice on the real clock; while the making is held, one of ours stands in.
+  void HoldMaking(int steps) override {
+    if (!held_steps_) {
+      window_incubator_ = window_.engine()->incubationController();
+      window_.engine()->setIncubationController(&held_incubator_);
+    }
+    held_steps_ = steps;
+  }
+
+  void LetMakingGo() override {
+    if (!std::exchange(held_steps_, std::nullopt)) return;
+    window_.engine()->setIncubationController(window_incubator_);
+  }
+
+  std::string MadeOf(const ui::Element& screen) override {
+    const auto loader_in = [](const QQuickItem& item) -> const QQuickItem* {
+      for (const QQuickItem* part : item.childItems()) {
+        if (part->inherits("QQuickLoader")) return part;
+      }
+      return nullptr;
+    };
+    const qt::ElementModel* model = qt::ElementModel::Of(screen);
+    const auto is_host = [&](const QQuickItem& item) { return IsBoundTo(item, model) && loader_in(item) != nullptr; };
+    const QQuickItem* host = FindItem(window_.contentItem(), is_host, true);
+    if (host == nullptr) throw Failure("the layouts have no place for " + PathOf(screen));
+    constexpr int kReady = 1;    // QQuickLoader::Ready
+    constexpr int kLoading = 2;  // QQuickLoader::Loading
+    switch (loader_in(*host)->property("status").toInt()) {
+      case kReady:
+        return host->isVisible() ? "shown" : "made";
+      case kLoading:
+        return "being made";
+      default:
+        return "absent";
+    }
   }
 
  private:
@@ -203,10 +259,25 @@ class WindowHand final : public Hand, public Machine {
     ProcessEvents();
   }
 
+  void ThrowComplaints() {
+    if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
+    if (!complaints.empty()) throw Failure("the layouts complain:" + std::exchange(complaints, {}));
+  }
+
+  void MakeInBackground() {
+    QQmlIncubationController& making = *window_.engine()->incubationController();
+    if (!held_steps_) {
+      making.incubateFor(kEnoughForAllRowsMs);
+      return;
+    }
+    std::atomic<bool> one_step_only = false;
+    for (; *held_steps_ > 0 && making.incubatingObjectCount() > 0; --*held_steps_) making.incubateWhile(&one_step_only);
+  }
+
   // A frame is asked for outright, because the window's own timer runs on the real clock.
   void ProcessEvents() {
     QCoreApplication::processEvents();
-    window_.engine()->incubationController()->incubateFor(kEnoughForAllRowsMs);
+    MakeInBackground();
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window_, &frame);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -278,6 +349,9 @@ class WindowHand final : public Hand, public Machine {
   QPointingDevice* screen_ = QTest::createTouchDevice();
   bool pointer_rests_ = false;
   std::exception_ptr thrown_;
+  std::optional<int> held_steps_;
+  QQmlIncubationController held_incubator_;
+  QQmlIncubationController* window_incubator_ = nullptr;
 };
 
 }  // namespace

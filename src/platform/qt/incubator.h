@@ -5,7 +5,8 @@
 
 namespace oneroom::qt {
 
-// Creates the rows that are about to scroll into sight, a little in each frame. Qt's own takes most of a frame.
+// Creates what is made in the background, a little in each frame: the rows about to scroll into sight and the screens
+// made ahead. Qt's own takes most of a frame.
 class Incubator final : public QQmlIncubationController {
  public:
   Incubator() {

@@ -1,11 +1,19 @@
 #include "platform/qt/reach_report.h"
 
+#include <QtCore/private/qabstractanimation_p.h>
+#include <QtGui/private/qwindow_p.h>
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
-#include <QQuickWindow>
+#include <QQuickView>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/frame.h"
 #include "platform/qt/element_model.h"
 #include "platform/scene.h"
 #include "platform/ui/input.h"
@@ -16,6 +24,8 @@ namespace {
 
 // A frame that changes nothing else is reported this often, so that a reader can tell that the game still draws.
 constexpr int kFrameNewsMs = 200;
+// How soon the file is looked at again after an input, or while something is going on.
+constexpr int kAgainMs = 50;
 
 const char* KindWord(ui::Kind kind) {
   switch (kind) {
@@ -93,27 +103,81 @@ struct Walk {
   }
 };
 
+// What is going on that changes the picture by itself: empty once the window is still.
+QStringList Busy(QQuickView& view, bool resizing) {
+  QStringList busy;
+  // Qt tells neither publicly. The layouts' animations are driven by this thread's timer, and a change to an item, its
+  // layout among them, asks the window for a frame.
+  if (QUnifiedTimer::instance()->runningAnimationCount() > 0) busy << "moving";
+  if (QWindowPrivate::get(&view)->updateRequestPending) busy << "drawing";
+  if (view.engine()->incubationController()->incubatingObjectCount() > 0) busy << "making";
+  if (resizing) busy << "resizing";
+  // The game has work due at once, such as the answer to an input that reached it, or later, by itself.
+  if (const auto due = NextFrameDue()) busy << (*due <= Now() ? "working" : "waiting");
+  return busy;
+}
+
 }  // namespace
 
-ReachReport::ReachReport(QQuickWindow& window)
-    : window_(window), file_(qEnvironmentVariable("ONEROOM_REACH_FILE").toStdString()) {
+ReachReport::ReachReport(QQuickView& view, std::function<bool()> resizing)
+    : view_(view), resizing_(std::move(resizing)), file_(qEnvironmentVariable("ONEROOM_REACH_FILE").toStdString()) {
   since_written_.start();
+  again_.setSingleShot(true);
+  again_.setInterval(kAgainMs);
+  again_.callOnTimeout([this] { Write(false); });
+  if (!file_.empty()) QCoreApplication::instance()->installEventFilter(this);
 }
 
 void ReachReport::AfterFrame() {
   if (file_.empty()) return;
   ++frames_;
+  Write(true);
+}
+
+void ReachReport::Count() {
+  ++inputs_;
+  again_.start();
+}
+
+bool ReachReport::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (watched == &view_) Count();
+      break;
+    case QEvent::InputMethod:
+      // Text that an input method commits goes to the focused item, not through the window.
+      if (const auto* item = qobject_cast<QQuickItem*>(watched);
+          item != nullptr && item->window() == &view_ &&
+          !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+        Count();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void ReachReport::Write(bool frame) {
   const ui::Screen* top = ui::Screen::Top();
-  Walk walk{QRectF(QPointF(), window_.size()), {}};
-  walk.Visit(*window_.contentItem(), walk.window);
+  Walk walk{QRectF(QPointF(), view_.size()), {}};
+  walk.Visit(*view_.contentItem(), walk.window);
+  const QStringList busy = Busy(view_, resizing_());
   const QString text =
-      QString("place %1/%2\nsize %3 %4\n")
+      QString("inputs %1\n%2\nplace %3/%4\nsize %5 %6\n")
+          .arg(inputs_)
+          .arg(busy.isEmpty() ? QString("still") : "busy " + busy.join(' '))
           .arg(QString::fromUtf8(ActiveSceneName().data(), static_cast<qsizetype>(ActiveSceneName().size())))
           .arg(top != nullptr ? QString::fromStdString(top->name()) : QString())
-          .arg(window_.width())
-          .arg(window_.height()) +
+          .arg(view_.width())
+          .arg(view_.height()) +
       walk.lines.join('\n');
-  if (text == written_ && since_written_.elapsed() < kFrameNewsMs) return;
+  if (!busy.isEmpty()) again_.start();
+  if (text == written_ && (!frame || since_written_.elapsed() < kFrameNewsMs)) return;
   QSaveFile file(QString::fromStdString(file_.string()));
   if (!file.open(QIODevice::WriteOnly)) return;
   file.write(QString("frame %1\n%2\nend\n").arg(frames_).arg(text).toUtf8());

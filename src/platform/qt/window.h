@@ -52,7 +52,7 @@ class Window : public QQuickView {
   std::optional<std::pair<Resolution, bool>> requested_size_;
   bool size_due_ = false;
   QTimer quiet_;
-  ReachReport reach_{*this};
+  ReachReport reach_{*this, [this] { return requested_size_.has_value(); }};
 };
 
 }  // namespace oneroom::qt

@@ -1,0 +1,477 @@
+"""A desktop of a check's own: an X server, a session bus, perhaps a window manager, and the installed game on it.
+
+Every wait here waits for what the game or a program reports, never for a quiet moment: the game's reach report (the
+file named by ONEROOM_REACH_FILE) says where the player is, what a finger can reach, how many inputs the window has
+taken, and whether anything still moves, is being made, drawn or resized, or is due to happen by itself. PATIENCE only
+bounds a wait that the game never ends, so that a fault fails the check instead of holding it up; a slow machine only
+makes a check slower.
+
+Everything a desktop starts is ended by close(), on every way out: a failure, an uncaught error, an interrupt.
+"""
+
+import json
+import os
+import re
+import select
+import signal
+import subprocess
+import time
+
+SCREEN = (1920, 1080)
+SMALLEST = (960, 540)
+PATIENCE = 180
+# openbox may fail to start under load, for reasons of its own: it belongs to the test bench, so it is started again,
+# this many times in all, and the figures say so.
+MANAGER_TRIES = 3
+# Complaints of the layouts, of Qt and of the sanitizers.
+COMPLAINT = re.compile(r"\.qml:\d+|QML |qt\.|Warning|warning:|ERROR: AddressSanitizer|runtime error|LeakSanitizer")
+QUIET = re.compile(r"QStandardPaths|qt\.qpa\.xcb: could not connect|XDG_RUNTIME_DIR")
+
+
+class Failure(Exception):
+    pass
+
+
+def end_on_signals():
+    """An interrupt or a termination becomes a Failure, so that the check ends what it started on the way out."""
+    def interrupted(number, _frame):
+        raise Failure(f"interrupted by {signal.Signals(number).name}")
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, interrupted)
+
+
+def run(*command, check=True, seconds=PATIENCE):
+    try:
+        result = subprocess.run(command, capture_output=True, text=True, timeout=seconds, stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(command)} did not end within {seconds} s") from None
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(command)}: {result.stderr.strip()}")
+    return result.stdout
+
+
+class Target:
+    def __init__(self, words):
+        self.kind = words[0]
+        self.x, self.y, self.width, self.height, self.left, self.top = map(int, words[1:7])
+        self.path = words[7] if len(words) > 7 else ""
+
+    @property
+    def name(self):
+        return self.path.rsplit("/", 1)[-1]
+
+
+class Report:
+    """One reach report. `busy` is None before the game has written one."""
+
+    def __init__(self, text):
+        self.frame = 0
+        self.inputs = 0
+        self.busy = None
+        self.place = ""
+        self.size = (0, 0)
+        self.targets = []
+        for line in text.splitlines():
+            words = line.split(" ")
+            if words[0] == "frame":
+                self.frame = int(words[1])
+            elif words[0] == "inputs":
+                self.inputs = int(words[1])
+            elif words[0] == "still":
+                self.busy = []
+            elif words[0] == "busy":
+                self.busy = words[1:]
+            elif words[0] == "place":
+                self.place = words[1]
+            elif words[0] == "size":
+                self.size = (int(words[1]), int(words[2]))
+            elif len(words) >= 7 and words[0] != "end":
+                self.targets.append(Target(words))
+
+    @property
+    def scene(self):
+        return self.place.split("/")[0]
+
+    @property
+    def screen(self):
+        return self.place.split("/", 1)[1] if "/" in self.place else ""
+
+    def settled(self):
+        """Nothing moves, is being made, drawn or resized, and the game has no work due at once: until the next input,
+        what this report shows stays. The game may still have something to do later by itself ("waiting")."""
+        return self.busy is not None and not set(self.busy) - {"waiting"}
+
+    def quiet(self):
+        """Settled, and the game has nothing to do by itself either."""
+        return self.busy == []
+
+    def find(self, name, kind=None):
+        for target in self.targets:
+            if (target.path == name or target.path.endswith("/" + name)) and (kind is None or target.kind == kind):
+                return target
+        return None
+
+    def __str__(self):
+        busy = "no report yet" if self.busy is None else " ".join(self.busy) or "still"
+        return f"at {self.place or 'no place'}, {self.size[0]}x{self.size[1]}, {busy}"
+
+
+class Desktop:
+    def __init__(self, build, folder, manager):
+        self.build = build
+        self.folder = folder
+        self.manager = manager
+        self.processes = []  # (what, process), in the order they were started
+        self.game = None
+        self.wm = None
+        self.window = None
+        self.log_seen = 0
+        self.manager_restarts = 0
+        self.log_path = os.path.join(folder, "log")
+        self.report_path = os.path.join(folder, "reach")
+        self.data = os.path.join(folder, "data", "oneroom")
+        self.save_folder = os.path.join(self.data, "Save")
+        prefix = os.path.join(folder, "prefix")
+        self.program = os.path.join(prefix, "bin", "oneroom")
+        self.pulse_config = os.path.join(folder, "pulse-client.conf")
+        self.notice_due = True
+
+    def start(self):
+        """Installs the game and starts the desktop; close() ends what this started, also if it fails half-way."""
+        for sub in ("elsewhere", "runtime", "data", "config", "cache"):
+            os.makedirs(os.path.join(self.folder, sub), mode=0o700, exist_ok=True)
+        run("cmake", "--install", self.build, "--prefix", os.path.dirname(os.path.dirname(self.program)))
+        self.start_server()
+        self.start_bus()
+        # No client starts a sound server of its own: it would outlive the check.
+        with open(self.pulse_config, "w") as file:
+            file.write("autospawn = no\n")
+        if self.manager:
+            self.start_manager()
+
+    # What the desktop starts.
+
+    def spawn(self, what, command, **options):
+        """Starts a program in a process group of its own, its output in the folder, to be ended by close()."""
+        log = open(os.path.join(self.folder, re.sub(r"\W+", "-", what) + ".log"), "ab")
+        process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                   process_group=0, **options)
+        log.close()
+        self.processes.append((what, process))
+        return process
+
+    def output_of(self, what):
+        try:
+            with open(os.path.join(self.folder, re.sub(r"\W+", "-", what) + ".log"), errors="replace") as log:
+                return log.read().strip()[-3000:]
+        except FileNotFoundError:
+            return ""
+
+    def read_line(self, fd, what, process):
+        """The first line that a program writes to fd, once it is ready; fails if it ends first."""
+        end = time.monotonic() + PATIENCE
+        with os.fdopen(fd, "rb", buffering=0) as pipe:
+            line = b""
+            while not line.endswith(b"\n"):
+                ready, _, _ = select.select([pipe], [], [], 0.5)
+                if ready:
+                    chunk = pipe.read(256)
+                    if chunk:
+                        line += chunk
+                        continue
+                if process.poll() is not None:
+                    raise Failure(f"{what} ended with status {process.returncode} before it was ready:\n"
+                                  f"{self.output_of(what)}")
+                if time.monotonic() > end:
+                    raise Failure(f"{what} was not ready within {PATIENCE} s:\n{self.output_of(what)}")
+            return line.decode().strip()
+
+    def start_server(self):
+        read, write = os.pipe()
+        # An X server resets when its last client leaves, and then drops a client that was still connecting: the window
+        # manager or the game, between two short clients such as xprop. It must not reset.
+        server = self.spawn("X server", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                                         "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
+        os.close(write)
+        os.environ["DISPLAY"] = ":" + self.read_line(read, "X server", server)
+
+    def start_bus(self):
+        """A session bus that starts no service by itself, so that the game starts none of its own either."""
+        config = os.path.join(self.folder, "bus.conf")
+        with open(config, "w") as file:
+            file.write(f"""<busconfig>
+  <type>session</type>
+  <listen>unix:dir={os.path.join(self.folder, "runtime")}</listen>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        read, write = os.pipe()
+        bus = self.spawn("session bus", ["dbus-daemon", f"--config-file={config}", "--nofork",
+                                         f"--print-address={write}"], pass_fds=(write,))
+        os.close(write)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(read, "session bus", bus)
+
+    def start_manager(self):
+        failures = []
+        for attempt in range(MANAGER_TRIES):
+            wm = self.spawn("window manager", ["openbox", "--sm-disable"])
+            end = time.monotonic() + PATIENCE
+            while wm.poll() is None and time.monotonic() < end:
+                if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
+                    self.wm = wm
+                    self.manager_restarts = attempt
+                    return
+                time.sleep(0.05)
+            status = f"did not start within {PATIENCE} s" if wm.poll() is None else f"ended with status {wm.returncode}"
+            failures.append(f"openbox {status}; it said:\n{self.output_of('window manager')}")
+            self.end(wm)
+        raise Failure("the window manager could not be started:\n" + "\n".join(failures))
+
+    def end(self, process):
+        """Ends a process and whatever it started in its group."""
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(PATIENCE // 6)
+            except subprocess.TimeoutExpired:
+                pass
+        try:
+            os.killpg(process.pid, signal.SIGKILL)  # what the group's leader left behind
+        except (ProcessLookupError, PermissionError):
+            pass
+        process.wait()
+
+    def close(self):
+        """Ends everything the desktop started, the last started first. It cannot be interrupted."""
+        old = {number: signal.signal(number, signal.SIG_IGN) for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)}
+        try:
+            for _, process in reversed(self.processes):
+                self.end(process)
+            self.processes.clear()
+            self.game = self.wm = None
+        finally:
+            for number, handler in old.items():
+                signal.signal(number, handler)
+
+    # The game.
+
+    def start_game(self):
+        self.stop_game()
+        self.notice_due = self.privacy_notice_due()
+        env = dict(os.environ)
+        env.update({
+            "XDG_DATA_HOME": os.path.join(self.folder, "data"),
+            "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.folder, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
+            "PULSE_CLIENTCONFIG": self.pulse_config,
+            "LC_ALL": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_FORCE_STDERR_LOGGING": "1",
+            "ONEROOM_REACH_FILE": self.report_path,
+        })
+        if os.path.exists(self.report_path):
+            os.remove(self.report_path)
+        log = open(self.log_path, "a")
+        self.game = subprocess.Popen([self.program], cwd=os.path.join(self.folder, "elsewhere"), env=env,
+                                     stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, process_group=0)
+        log.close()
+        self.processes.append(("game", self.game))
+        self.window = None
+        self.until(lambda: self.report().scene == "MainMenu", "the main menu")
+        self.find_window()
+
+    def stop_game(self):
+        if self.game is not None:
+            self.end(self.game)
+            self.processes = [(what, process) for what, process in self.processes if process is not self.game]
+        self.game = None
+
+    def find_window(self):
+        def found():
+            ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid), check=False).split()
+            for window in ids:
+                geometry = run("xdotool", "getwindowgeometry", window, check=False)
+                match = re.search(r"Geometry: (\d+)x(\d+)", geometry)
+                if match and int(match.group(1)) >= SMALLEST[0] // 2:
+                    self.window = window
+                    return True
+            return False
+        self.until(found, "the game's window")
+
+    def window_exists(self):
+        return run("xwininfo", "-id", self.window, check=False).strip() != ""
+
+    def ends(self):
+        """Waits for the game to end by itself, as after a close or a quit."""
+        self.until(lambda: self.game.poll() is not None, "the game to end", watch=False)
+
+    def alive(self):
+        if self.game is not None and self.game.poll() is not None:
+            raise Failure(f"the game has ended with status {self.game.returncode}")
+        if self.wm is not None and self.wm.poll() is not None:
+            raise Failure(f"the window manager has ended with status {self.wm.returncode}; it said:\n"
+                          f"{self.output_of('window manager')}")
+
+    def complaints(self):
+        with open(self.log_path, errors="replace") as log:
+            log.seek(self.log_seen)
+            new = log.read()
+            self.log_seen = log.tell()
+        return [line for line in new.splitlines() if COMPLAINT.search(line) and not QUIET.search(line)]
+
+    def healthy(self):
+        self.alive()
+        if complaints := self.complaints():
+            raise Failure("the game complains:\n  " + "\n  ".join(complaints[:20]))
+
+    def report(self):
+        try:
+            with open(self.report_path, encoding="utf-8") as file:
+                return Report(file.read())
+        except FileNotFoundError:
+            return Report("")
+
+    def until(self, holds, what, watch=True):
+        """Waits until `holds` is true; a file it reads may be missing or half there, and it is asked again."""
+        end = time.monotonic() + PATIENCE
+        while True:
+            if watch:
+                self.alive()
+            try:
+                if holds():
+                    return
+            except (FileNotFoundError, json.JSONDecodeError):
+                pass
+            if time.monotonic() > end:
+                raise Failure(f"waited {PATIENCE} s in vain for {what} ({self.report()})")
+            time.sleep(0.05)
+
+    def settled(self, but=()):
+        """The report, once the game says that it is settled, or busy with nothing but `but`."""
+        def holds():
+            busy = self.report().busy
+            return busy is not None and not set(busy) - {"waiting", *but}
+        self.until(holds, "the window to settle" + (f" but for {' '.join(but)}" if but else ""))
+        return self.report()
+
+    def draws(self, before):
+        self.until(lambda: self.report().frame > before, "a new frame")
+
+    # Real input. What takes an input waits until the window has taken it: a click is a press and a release.
+
+    def xdo(self, *words, taken=0):
+        before = self.report().inputs
+        run("xdotool", *words)
+        if taken:
+            self.until(lambda: self.report().inputs >= before + taken, "the window to take the input")
+
+    def tap(self, target, button=1, wait=True):
+        self.xdo("mousemove", "--window", self.window, str(target.x), str(target.y), "click", str(button),
+                 taken=2 if wait else 0)
+
+    def click_at(self, x, y, button=1, wait=True):
+        self.xdo("mousemove", "--window", self.window, str(x), str(y), "click", str(button), taken=2 if wait else 0)
+
+    def drag(self, x1, y1, x2, y2, wait=True):
+        steps = []
+        for i in range(1, 6):
+            steps += ["mousemove", "--window", self.window, str(x1 + (x2 - x1) * i // 5), str(y1 + (y2 - y1) * i // 5),
+                      "sleep", "0.03"]
+        self.xdo("mousemove", "--window", self.window, str(x1), str(y1), "mousedown", "1", "sleep", "0.05",
+                 *steps, "mouseup", "1", taken=2 if wait else 0)
+
+    def wheel(self, target, down=True, turns=3):
+        self.xdo("mousemove", "--window", self.window, str(target.x), str(target.y),
+                 "click", "--repeat", str(turns), "--delay", "30", "5" if down else "4")
+
+    def key(self, *keys):
+        self.xdo("key", "--delay", "30", *keys)
+
+    def tap_named(self, name, kind=None, then=None):
+        """Taps the control once the window is settled with it in reach, and again if the game took the tap and, quiet
+        again, shows no effect, until `then` holds."""
+        for _ in range(5):
+            # What is not in reach yet may come by itself while the game has something due.
+            self.until(lambda: self.report().quiet() or self.report().settled() and self.report().find(name, kind),
+                       f"{name} in reach")
+            report = self.report()
+            target = report.find(name, kind)
+            if target is None or not report.settled():
+                raise Failure(f"{name} is not in reach ({report})")
+            self.tap(target)
+            if then is None:
+                return
+            self.until(lambda: then() or self.report().quiet(), f"the effect of {name}")
+            if then():
+                return
+        raise Failure(f"tapping {name} has no effect ({self.report()})")
+
+    # The window manager's side.
+
+    def wm_state(self, action, *states):
+        run("wmctrl", "-i", "-r", self.window, "-b", ",".join((action,) + states))
+
+    def shows_a_picture(self):
+        """The window's pixels, as the X server has them, are more than a blank."""
+        dump = subprocess.run(["xwd", "-silent", "-id", self.window], capture_output=True, timeout=PATIENCE).stdout
+        if len(dump) < 100:
+            return False
+        field = lambda index: int.from_bytes(dump[index * 4:index * 4 + 4], "big")
+        pixels = dump[field(0) + field(19) * 12:]  # after the header and the colour table
+        return len({pixels[i:i + 4] for i in range(0, len(pixels) - 4, 4 * 997)}) > 16
+
+    def minimise_and_restore(self):
+        """As from a task bar: the window is iconified, then brought back by the manager and drawn again."""
+        self.xdo("windowminimize", "--sync", self.window)
+        self.alive()
+
+        def brought_back():
+            if "IsViewable" in run("xwininfo", "-id", self.window, check=False):
+                return True
+            run("wmctrl", "-i", "-a", self.window)  # asked again: the manager may take it for a request too early
+            return False
+        self.until(brought_back, "the window manager to bring the window back")
+
+    def resize(self, width, height):
+        if self.manager:
+            run("wmctrl", "-i", "-r", self.window, "-e", f"0,-1,-1,{width},{height}")
+        else:
+            self.xdo("windowsize", self.window, str(width), str(height))
+
+    def frame_extents(self):
+        text = run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False)
+        numbers = re.findall(r"\d+", text.split("=")[-1]) if "=" in text else []
+        return list(map(int, numbers)) if len(numbers) == 4 else [0, 0, 0, 0]
+
+    def close_by_title_bar(self):
+        """Clicks the close button at the right end of the window manager's title bar."""
+        info = run("xwininfo", "-id", self.window)
+        x = int(re.search(r"Absolute upper-left X: +(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y: +(-?\d+)", info).group(1))
+        width = int(re.search(r"Width: (\d+)", info).group(1))
+        left, right, top, bottom = self.frame_extents()
+        if top == 0:
+            raise Failure("the window has no title bar")
+        self.xdo("mousemove", str(x + width + right - top // 2 - 2), str(y - top // 2), "click", "1")
+
+    # Saves and settings.
+
+    def options(self):
+        """The settings file; a wait that reads it before it is whole waits on (see until)."""
+        with open(os.path.join(self.save_folder, "options.sav"), encoding="utf-8") as file:
+            return json.load(file)
+
+    def privacy_notice_due(self):
+        """The menu shows the privacy notice until a settings file records that it was shown."""
+        try:
+            return self.options().get("SettingVersion", 1) <= 1
+        except (FileNotFoundError, json.JSONDecodeError):
+            return True

@@ -22,11 +22,11 @@ end_all() {
   rm -rf "$folder"
 }
 trap end_all EXIT
-trap 'echo "$check: interrupted"; exit 1' INT TERM HUP
+trap 'echo "$check: interrupted" >&2; exit 1' INT TERM HUP
 
 fail() {
-  [[ ! -f $log ]] || cat "$log"
-  echo "$check: $1"
+  [[ ! -f $log ]] || cat "$log" >&2
+  echo "$check: $1" >&2
   exit 1
 }
 

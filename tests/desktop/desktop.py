@@ -15,6 +15,7 @@ import re
 import select
 import signal
 import subprocess
+import sys
 import time
 
 SCREEN = (1920, 1080)
@@ -32,10 +33,30 @@ class Failure(Exception):
     pass
 
 
+class held_signals:
+    """Holds an interrupt back for a while: what is started is kept before the interrupt can leave it behind, and
+    what is being ended is ended whole. The interrupt takes effect on the way out, unless `after` is False."""
+    depth = 0
+    caught = None
+
+    def __init__(self, after=True):
+        self.after = after
+
+    def __enter__(self):
+        held_signals.depth += 1
+
+    def __exit__(self, *_):
+        held_signals.depth -= 1
+        if held_signals.depth == 0 and held_signals.caught is not None and self.after:
+            raise Failure(f"interrupted by {signal.Signals(held_signals.caught).name}")
+
+
 def end_on_signals():
     """An interrupt or a termination becomes a Failure, so that the check ends what it started on the way out."""
     def interrupted(number, _frame):
-        raise Failure(f"interrupted by {signal.Signals(number).name}")
+        held_signals.caught = number
+        if held_signals.depth == 0:
+            raise Failure(f"interrupted by {signal.Signals(number).name}")
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(number, interrupted)
 
@@ -153,11 +174,10 @@ class Desktop:
 
     def spawn(self, what, command, **options):
         """Starts a program in a process group of its own, its output in the folder, to be ended by close()."""
-        log = open(os.path.join(self.folder, re.sub(r"\W+", "-", what) + ".log"), "ab")
-        process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                   process_group=0, **options)
-        log.close()
-        self.processes.append((what, process))
+        with open(os.path.join(self.folder, re.sub(r"\W+", "-", what) + ".log"), "ab") as log, held_signals():
+            process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                       process_group=0, **options)
+            self.processes.append((what, process))
         return process
 
     def output_of(self, what):
@@ -174,11 +194,12 @@ class Desktop:
             line = b""
             while not line.endswith(b"\n"):
                 ready, _, _ = select.select([pipe], [], [], 0.5)
-                if ready:
-                    chunk = pipe.read(256)
-                    if chunk:
-                        line += chunk
-                        continue
+                chunk = pipe.read(256) if ready else b""
+                if chunk:
+                    line += chunk
+                    continue
+                if ready:  # the other end is closed without a whole line
+                    raise Failure(f"{what} gave no line:\n{self.output_of(what)}")
                 if process.poll() is not None:
                     raise Failure(f"{what} ended with status {process.returncode} before it was ready:\n"
                                   f"{self.output_of(what)}")
@@ -217,8 +238,10 @@ class Desktop:
 
     def start_manager(self):
         failures = []
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder, "config"))
         for attempt in range(MANAGER_TRIES):
-            wm = self.spawn("window manager", ["openbox", "--sm-disable"])
+            run("xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK", check=False)  # what a failed try left
+            wm = self.spawn("window manager", ["openbox", "--sm-disable"], env=env)
             end = time.monotonic() + PATIENCE
             while wm.poll() is None and time.monotonic() < end:
                 if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
@@ -229,36 +252,37 @@ class Desktop:
             status = f"did not start within {PATIENCE} s" if wm.poll() is None else f"ended with status {wm.returncode}"
             failures.append(f"openbox {status}; it said:\n{self.output_of('window manager')}")
             self.end(wm)
+            sys.stderr.write(f"the window manager is started again: {failures[-1]}\n")
         raise Failure("the window manager could not be started:\n" + "\n".join(failures))
 
     def end(self, process):
-        """Ends a process and whatever it started in its group."""
-        if process.poll() is None:
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(PATIENCE // 6)
-            except subprocess.TimeoutExpired:
-                pass
+        """Ends a process and whatever it started in its group. A process whose end was seen already is left alone:
+        its number may belong to another by now."""
+        if process.returncode is not None:
+            return
         try:
-            os.killpg(process.pid, signal.SIGKILL)  # what the group's leader left behind
-        except (ProcessLookupError, PermissionError):
+            os.killpg(process.pid, signal.SIGTERM)
+            end = time.monotonic() + PATIENCE // 6
+            # Waited for without reaping it, so that its number is not given away before its group is killed.
+            while not os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT):
+                if time.monotonic() > end:
+                    break
+                time.sleep(0.05)
+            os.killpg(process.pid, signal.SIGKILL)  # what the leader left behind in its group, or the leader itself
+        except (ProcessLookupError, PermissionError, ChildProcessError):
             pass
         process.wait()
 
     def close(self):
         """Ends everything the desktop started, the last started first. It cannot be interrupted."""
-        old = {number: signal.signal(number, signal.SIG_IGN) for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)}
-        try:
-            for _, process in reversed(self.processes):
-                self.end(process)
+        with held_signals(after=False):
+            for what, process in reversed(self.processes):
+                try:
+                    self.end(process)
+                except Exception as error:  # the others are ended all the same
+                    sys.stderr.write(f"cannot end the {what}: {error}\n")
             self.processes.clear()
             self.game = self.wm = None
-        finally:
-            for number, handler in old.items():
-                signal.signal(number, handler)
 
     # The game.
 
@@ -279,11 +303,11 @@ class Desktop:
         })
         if os.path.exists(self.report_path):
             os.remove(self.report_path)
-        log = open(self.log_path, "a")
-        self.game = subprocess.Popen([self.program], cwd=os.path.join(self.folder, "elsewhere"), env=env,
-                                     stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, process_group=0)
-        log.close()
-        self.processes.append(("game", self.game))
+        with open(self.log_path, "a") as log, held_signals():
+            self.game = subprocess.Popen([self.program], cwd=os.path.join(self.folder, "elsewhere"), env=env,
+                                         stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                         process_group=0)
+            self.processes.append(("game", self.game))
         self.window = None
         self.until(lambda: self.report().scene == "MainMenu", "the main menu")
         self.find_window()
@@ -292,7 +316,16 @@ class Desktop:
         if self.game is not None:
             self.end(self.game)
             self.processes = [(what, process) for what, process in self.processes if process is not self.game]
+            # The next game's window may get the same number: it is told apart once the manager has let this one go.
+            if self.wm is not None and self.window is not None:
+                self.until(lambda: int(self.window) not in self.root_windows("_NET_CLIENT_LIST"),
+                           "the window manager to let the game's window go", watch=False)
         self.game = None
+
+    def root_windows(self, name):
+        """The windows that a property of the root window names, as numbers."""
+        text = run("xprop", "-root", name, check=False)
+        return [int(number, 16) for number in re.findall(r"0x[0-9a-f]+", text.split("#", 1)[-1])] if "#" in text else []
 
     def find_window(self):
         def found():
@@ -305,6 +338,11 @@ class Desktop:
                     return True
             return False
         self.until(found, "the game's window")
+        if self.wm is not None:
+            # Until the manager has taken the window in and given it the focus, as it does to each new window, a
+            # click on it may go to the manager alone.
+            self.until(lambda: self.root_windows("_NET_ACTIVE_WINDOW") == [int(self.window)],
+                       "the window manager to take the game's window in")
 
     def window_exists(self):
         return run("xwininfo", "-id", self.window, check=False).strip() != ""
@@ -340,14 +378,15 @@ class Desktop:
             return Report("")
 
     def until(self, holds, what, watch=True):
-        """Waits until `holds` is true; a file it reads may be missing or half there, and it is asked again."""
+        """Waits until `holds` gives something true, and returns it; a file it reads may be missing or half there, and
+        it is asked again."""
         end = time.monotonic() + PATIENCE
         while True:
             if watch:
                 self.alive()
             try:
-                if holds():
-                    return
+                if result := holds():
+                    return result
             except (FileNotFoundError, json.JSONDecodeError):
                 pass
             if time.monotonic() > end:
@@ -357,10 +396,9 @@ class Desktop:
     def settled(self, but=()):
         """The report, once the game says that it is settled, or busy with nothing but `but`."""
         def holds():
-            busy = self.report().busy
-            return busy is not None and not set(busy) - {"waiting", *but}
-        self.until(holds, "the window to settle" + (f" but for {' '.join(but)}" if but else ""))
-        return self.report()
+            report = self.report()
+            return report if report.busy is not None and not set(report.busy) - {"waiting", *but} else None
+        return self.until(holds, "the window to settle" + (f" but for {' '.join(but)}" if but else ""))
 
     def draws(self, before):
         self.until(lambda: self.report().frame > before, "a new frame")
@@ -398,19 +436,21 @@ class Desktop:
     def tap_named(self, name, kind=None, then=None):
         """Taps the control once the window is settled with it in reach, and again if the game took the tap and, quiet
         again, shows no effect, until `then` holds."""
-        for _ in range(5):
+        def in_reach():
             # What is not in reach yet may come by itself while the game has something due.
-            self.until(lambda: self.report().quiet() or self.report().settled() and self.report().find(name, kind),
-                       f"{name} in reach")
             report = self.report()
+            return report if report.quiet() or report.settled() and report.find(name, kind) else None
+
+        for _ in range(5):
+            report = self.until(in_reach, f"{name} in reach")
             target = report.find(name, kind)
-            if target is None or not report.settled():
+            if target is None:
                 raise Failure(f"{name} is not in reach ({report})")
             self.tap(target)
             if then is None:
                 return
-            self.until(lambda: then() or self.report().quiet(), f"the effect of {name}")
-            if then():
+            if self.until(lambda: "done" if then() else "quiet" if self.report().quiet() else None,
+                          f"the effect of {name}") == "done":
                 return
         raise Failure(f"tapping {name} has no effect ({self.report()})")
 

@@ -13,16 +13,24 @@ patience=180
 game=
 helpers=() # what else the check started, to be ended after the game, the last first
 
+# end_all: ends the game, then the helpers, then whatever else the check still runs; what does not end when asked is
+# killed.
 end_all() {
-  local i
+  local i left end=$((SECONDS + 30))
   trap '' INT TERM HUP
   [[ -z $game ]] || kill "$game" 2>/dev/null || true
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
+  left=$(jobs -p)
+  [[ -z $left ]] || kill $left 2>/dev/null || true
+  while [[ -n $(jobs -pr) ]] && ((SECONDS < end)); do sleep 0.1; done
+  left=$(jobs -pr)
+  [[ -z $left ]] || kill -KILL $left 2>/dev/null || true
   wait
   rm -rf "$folder"
 }
 trap end_all EXIT
 trap 'echo "$check: interrupted" >&2; exit 1' INT TERM HUP
+trap 'echo "$check: \"$BASH_COMMAND\" failed at line $LINENO" >&2' ERR
 
 fail() {
   [[ ! -f $log ]] || cat "$log" >&2

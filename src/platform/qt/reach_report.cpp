@@ -26,6 +26,7 @@ namespace {
 constexpr int kFrameNewsMs = 200;
 // How soon the file is looked at again after an input, or while something is going on.
 constexpr int kAgainMs = 50;
+constexpr int kWaitingAgainMs = 500;
 
 const char* KindWord(ui::Kind kind) {
   switch (kind) {
@@ -104,14 +105,12 @@ struct Walk {
 };
 
 // What is going on that changes the picture by itself: empty once the window is still.
-QStringList Busy(QQuickView& view, bool resizing) {
-  QStringList busy;
+QStringList Busy(QQuickView& view, QStringList busy) {
   // Qt tells neither publicly. The layouts' animations are driven by this thread's timer, and a change to an item, its
   // layout among them, asks the window for a frame.
   if (QUnifiedTimer::instance()->runningAnimationCount() > 0) busy << "moving";
   if (QWindowPrivate::get(&view)->updateRequestPending) busy << "drawing";
   if (view.engine()->incubationController()->incubatingObjectCount() > 0) busy << "making";
-  if (resizing) busy << "resizing";
   // The game has work due at once, such as the answer to an input that reached it, or later, by itself.
   if (const auto due = NextFrameDue()) busy << (*due <= Now() ? "working" : "waiting");
   return busy;
@@ -119,11 +118,12 @@ QStringList Busy(QQuickView& view, bool resizing) {
 
 }  // namespace
 
-ReachReport::ReachReport(QQuickView& view, std::function<bool()> resizing)
-    : view_(view), resizing_(std::move(resizing)), file_(qEnvironmentVariable("ONEROOM_REACH_FILE").toStdString()) {
+ReachReport::ReachReport(QQuickView& view, std::function<QStringList()> window_busy)
+    : view_(view),
+      window_busy_(std::move(window_busy)),
+      file_(qEnvironmentVariable("ONEROOM_REACH_FILE").toStdString()) {
   since_written_.start();
   again_.setSingleShot(true);
-  again_.setInterval(kAgainMs);
   again_.callOnTimeout([this] { Write(false); });
   if (!file_.empty()) QCoreApplication::instance()->installEventFilter(this);
 }
@@ -136,7 +136,7 @@ void ReachReport::AfterFrame() {
 
 void ReachReport::Count() {
   ++inputs_;
-  again_.start();
+  again_.start(kAgainMs);
 }
 
 bool ReachReport::eventFilter(QObject* watched, QEvent* event) {
@@ -166,7 +166,7 @@ void ReachReport::Write(bool frame) {
   const ui::Screen* top = ui::Screen::Top();
   Walk walk{QRectF(QPointF(), view_.size()), {}};
   walk.Visit(*view_.contentItem(), walk.window);
-  const QStringList busy = Busy(view_, resizing_());
+  const QStringList busy = Busy(view_, window_busy_());
   const QString text =
       QString("inputs %1\n%2\nplace %3/%4\nsize %5 %6\n")
           .arg(inputs_)
@@ -176,7 +176,8 @@ void ReachReport::Write(bool frame) {
           .arg(view_.width())
           .arg(view_.height()) +
       walk.lines.join('\n');
-  if (!busy.isEmpty()) again_.start();
+  // What the game does later by itself is looked for less often: the walk through the items is not free.
+  if (!busy.isEmpty()) again_.start(busy == QStringList{"waiting"} ? kWaitingAgainMs : kAgainMs);
   if (text == written_ && (!frame || since_written_.elapsed() < kFrameNewsMs)) return;
   QSaveFile file(QString::fromStdString(file_.string()));
   if (!file.open(QIODevice::WriteOnly)) return;

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -19,8 +20,8 @@ namespace oneroom::qt {
 // however slow the machine, what the file shows then stays so until the next input.
 class ReachReport : public QObject {
  public:
-  // `resizing` tells whether the window has a size of the game's to apply.
-  ReachReport(QQuickView& view, std::function<bool()> resizing);
+  // `window_busy` tells what the window itself has in hand, such as a size of the game's to apply.
+  ReachReport(QQuickView& view, std::function<QStringList()> window_busy);
 
   void AfterFrame();
 
@@ -35,7 +36,7 @@ class ReachReport : public QObject {
   void Write(bool frame);
 
   QQuickView& view_;
-  std::function<bool()> resizing_;
+  std::function<QStringList()> window_busy_;
   std::filesystem::path file_;
   QString written_;
   QElapsedTimer since_written_;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
 #include <QStyleHints>
 #include <QThreadPool>
 #include <QTimer>
@@ -26,11 +27,18 @@ constexpr int kOldSceneGoneMs = 100;
 // Once the window has drawn nothing for this long, the garbage of what it last did is collected. Left to itself, the
 // engine collects whenever it runs short, and that is most often while a screen is being made.
 constexpr int kQuietMs = 200;
+// How long a size that the game asked for is awaited from the window system, at most: without a window manager, full
+// screen may change nothing.
+constexpr int kResizeAwaitedMs = 2000;
 
 }  // namespace
 
 Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
-    : layout_folder_(std::move(layout_folder)), bridge_(std::move(run_input)) {
+    : layout_folder_(std::move(layout_folder)),
+      bridge_([this, run_input = std::move(run_input)](const std::function<void()>& input) {
+        run_input(input);
+        answer_due_ = true;
+      }) {
   // Qt 6.4 loses the second tap of a double tap. Screens that care for one time it themselves.
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
   engine()->setIncubationController(&incubator_);
@@ -42,6 +50,8 @@ Window::Window(std::filesystem::path layout_folder, InputRunner run_input)
     bridge_.DeleteOrphans();
     if (rootObject() != nullptr) QMetaObject::invokeMethod(rootObject(), "announceLayout");
   });
+  resize_awaited_.setSingleShot(true);
+  resize_awaited_.setInterval(kResizeAwaitedMs);
   quiet_.setSingleShot(true);
   quiet_.setInterval(kQuietMs);
   quiet_.callOnTimeout(this, &Window::ReturnMemory);
@@ -67,6 +77,7 @@ void Window::Present() {
     QTimer::singleShot(kOldSceneGoneMs, this, &Window::ReturnMemory);
   }
   bridge_.Refresh();
+  answer_due_ = false;
   // The size follows the first frame that shows what the game did before asking for it.
   if (requested_size_ && !std::exchange(size_due_, true)) update();
 }
@@ -78,6 +89,7 @@ bool Window::PrepareScene(std::string_view name) {
 }
 
 bool Window::event(QEvent* event) {
+  if (event->type() == QEvent::Resize) resize_awaited_.stop();
   if (event->isPointerEvent()) TrackPointer(*static_cast<QPointerEvent*>(event));
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     bridge_.Input(ui::RightClick);
@@ -93,6 +105,10 @@ void Window::RequestSize(Resolution size, bool full_screen) {
 void Window::ApplyRequestedSize() {
   if (!requested_size_ || !size_due_) return;
   const auto [size, full_screen] = *std::exchange(requested_size_, std::nullopt);
+  if ((full_screen ? screen()->geometry().size() : QSize(size.width, size.height) / devicePixelRatio()) !=
+      this->size()) {
+    resize_awaited_.start();
+  }
   if (full_screen) {
     showFullScreen();
     return;

@@ -51,8 +51,17 @@ class Window : public QQuickView {
   std::map<std::string, std::unique_ptr<QQmlComponent>> prepared_;
   std::optional<std::pair<Resolution, bool>> requested_size_;
   bool size_due_ = false;
+  // Running from the moment a size is applied until the window has it.
+  QTimer resize_awaited_;
+  // From an input to the next refresh of the picture, which shows the game's answer.
+  bool answer_due_ = false;
   QTimer quiet_;
-  ReachReport reach_{*this, [this] { return requested_size_.has_value(); }};
+  ReachReport reach_{*this, [this] {
+                       QStringList busy;
+                       if (requested_size_ || resize_awaited_.isActive()) busy << "resizing";
+                       if (answer_due_) busy << "answering";
+                       return busy;
+                     }};
 };
 
 }  // namespace oneroom::qt

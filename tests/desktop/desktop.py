@@ -469,16 +469,25 @@ class Desktop:
         return len({pixels[i:i + 4] for i in range(0, len(pixels) - 4, 4 * 997)}) > 16
 
     def minimise_and_restore(self):
-        """As from a task bar: the window is iconified, then brought back by the manager and drawn again."""
-        self.xdo("windowminimize", "--sync", self.window)
-        self.alive()
+        """As from a task bar: the window is iconified, then brought back by the manager and drawn again. Each waits
+        for the manager to say that it is done: it may animate either for a while, and a window that is hidden only at
+        the end of its animation would otherwise be hidden after it seemed back."""
+        self.xdo("windowminimize", self.window)
+        self.until(lambda: self.hidden() and not self.viewable(), "the window manager to minimise the window")
 
         def brought_back():
-            if "IsViewable" in run("xwininfo", "-id", self.window, check=False):
+            if self.viewable() and not self.hidden():
                 return True
-            run("wmctrl", "-i", "-a", self.window)  # asked again: the manager may take it for a request too early
+            if self.hidden():
+                run("wmctrl", "-i", "-a", self.window)  # asked again: the manager may take it for a request too early
             return False
         self.until(brought_back, "the window manager to bring the window back")
+
+    def viewable(self):
+        return "IsViewable" in run("xwininfo", "-id", self.window, check=False)
+
+    def hidden(self):
+        return "_NET_WM_STATE_HIDDEN" in run("xprop", "-id", self.window, "_NET_WM_STATE", check=False)
 
     def resize(self, width, height):
         if self.manager:

@@ -117,10 +117,11 @@ class Report:
     def screen(self):
         return self.place.split("/", 1)[1] if "/" in self.place else ""
 
-    def settled(self):
+    def settled(self, but=()):
         """Nothing moves, is being made, drawn or resized, and the game has no work due at once: until the next input,
-        what this report shows stays. The game may still have something to do later by itself ("waiting")."""
-        return self.busy is not None and not set(self.busy) - {"waiting"}
+        what this report shows stays. The game may still have something to do later by itself ("waiting"), and the
+        window may be busy with what `but` names."""
+        return self.busy is not None and not set(self.busy) - {"waiting", *but}
 
     def quiet(self):
         """Settled, and the game has nothing to do by itself either."""
@@ -218,20 +219,10 @@ class Desktop:
 
     def start_bus(self):
         """A session bus that starts no service by itself, so that the game starts none of its own either."""
-        config = os.path.join(self.folder, "bus.conf")
-        with open(config, "w") as file:
-            file.write(f"""<busconfig>
-  <type>session</type>
-  <listen>unix:dir={os.path.join(self.folder, "runtime")}</listen>
-  <policy context="default">
-    <allow send_destination="*"/>
-    <allow receive_sender="*"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
         read, write = os.pipe()
+        config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session-bus.conf")
         bus = self.spawn("session bus", ["dbus-daemon", f"--config-file={config}", "--nofork",
+                                         f"--address=unix:dir={os.path.join(self.folder, 'runtime')}",
                                          f"--print-address={write}"], pass_fds=(write,))
         os.close(write)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(read, "session bus", bus)
@@ -393,12 +384,12 @@ class Desktop:
                 raise Failure(f"waited {PATIENCE} s in vain for {what} ({self.report()})")
             time.sleep(0.05)
 
-    def settled(self, but=()):
-        """The report, once the game says that it is settled, or busy with nothing but `but`."""
+    def settled(self, having=None, but=()):
+        """The report, once the game says that it is settled (see Report.settled), with the control `having` in reach."""
         def holds():
             report = self.report()
-            return report if report.busy is not None and not set(report.busy) - {"waiting", *but} else None
-        return self.until(holds, "the window to settle" + (f" but for {' '.join(but)}" if but else ""))
+            return report if report.settled(but) and (having is None or report.find(having)) else None
+        return self.until(holds, "the window to settle" + (f" with {having} in reach" if having else ""))
 
     def draws(self, before):
         self.until(lambda: self.report().frame > before, "a new frame")

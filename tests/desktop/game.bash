@@ -6,6 +6,7 @@
 
 check=${0##*/}
 build=$(realpath "$1")
+desktop=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd) # this folder, with the session bus's settings
 folder=$(mktemp -d)
 log=$folder/log
 reach=$folder/reach
@@ -137,18 +138,8 @@ export DISPLAY=:$(<"$folder/display")
 
 # Nothing is started behind the check's back, so that the only input method or sound server is the one that the check
 # starts: its session bus starts no service by itself, and no client starts a sound server.
-cat >"$folder/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$XDG_RUNTIME_DIR</listen>
-  <policy context="default">
-    <allow send_destination="*"/>
-    <allow receive_sender="*"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$folder/bus.conf" --nofork --print-address=3 3>"$folder/bus" >"$folder/bus.log" 2>&1 &
+dbus-daemon --config-file="$desktop/session-bus.conf" --address="unix:dir=$XDG_RUNTIME_DIR" \
+  --nofork --print-address=3 3>"$folder/bus" >"$folder/bus.log" 2>&1 &
 started $! "the session bus" "$folder/bus"
 export DBUS_SESSION_BUS_ADDRESS=$(<"$folder/bus")
 export PULSE_CLIENTCONFIG=$folder/pulse-client.conf

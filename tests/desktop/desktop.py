@@ -9,6 +9,7 @@ makes a check slower.
 Everything a desktop starts is ended by close(), on every way out: a failure, an uncaught error, an interrupt.
 """
 
+import ctypes
 import json
 import os
 import re
@@ -24,6 +25,11 @@ PATIENCE = 180
 # openbox may fail to start under load, for reasons of its own: it belongs to the test bench, so it is started again,
 # this many times in all, and the figures say so.
 MANAGER_TRIES = 3
+# A key that means nothing to the game, sent behind a click to learn whether the window has missed it (see takes); as
+# the window names it. A missed click is sent again, this many times at most.
+PROBE_KEY, PROBE_KEY_NAME = "shift", "Shift"
+PROBE_AFTER = 1
+KEPT_TRIES = 3
 # Complaints of the layouts, of Qt and of the sanitizers.
 COMPLAINT = re.compile(r"\.qml:\d+|QML |qt\.|Warning|warning:|ERROR: AddressSanitizer|runtime error|LeakSanitizer")
 QUIET = re.compile(r"QStandardPaths|qt\.qpa\.xcb: could not connect|XDG_RUNTIME_DIR")
@@ -71,6 +77,31 @@ def run(*command, check=True, seconds=PATIENCE):
     return result.stdout
 
 
+def pointer_free():
+    """Whether nothing holds the pointer now, not even frozen for a window manager to decide where a press goes: then
+    every pointer event sent so far has gone where it goes. Asked of the X server by taking the pointer for a moment."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
+                                 ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise Failure(f"cannot reach the X server {os.environ.get('DISPLAY')}")
+    try:
+        grab_mode_async, current_time, grab_success = 1, 0, 0
+        status = x11.XGrabPointer(display, x11.XDefaultRootWindow(display), 0, 0, grab_mode_async, grab_mode_async, 0,
+                                  0, current_time)
+        x11.XUngrabPointer(display, current_time)
+        return status == grab_success
+    finally:
+        x11.XCloseDisplay(display)  # waits for the X server to have done the above
+
+
 class Target:
     def __init__(self, words):
         self.kind = words[0]
@@ -88,6 +119,8 @@ class Report:
     def __init__(self, text):
         self.frame = 0
         self.inputs = 0
+        self.keys = 0
+        self.last_key = ""
         self.busy = None
         self.place = ""
         self.size = (0, 0)
@@ -98,6 +131,9 @@ class Report:
                 self.frame = int(words[1])
             elif words[0] == "inputs":
                 self.inputs = int(words[1])
+            elif words[0] == "keys":
+                self.keys = int(words[1])
+                self.last_key = words[2] if len(words) > 2 else ""
             elif words[0] == "still":
                 self.busy = []
             elif words[0] == "busy":
@@ -149,6 +185,7 @@ class Desktop:
         self.window = None
         self.log_seen = 0
         self.manager_restarts = 0
+        self.kept_inputs = 0
         self.log_path = os.path.join(folder, "log")
         self.report_path = os.path.join(folder, "reach")
         self.data = os.path.join(folder, "data", "oneroom")
@@ -397,10 +434,36 @@ class Desktop:
     # Real input. What takes an input waits until the window has taken it: a click is a press and a release.
 
     def xdo(self, *words, taken=0):
-        before = self.report().inputs
-        run("xdotool", *words)
-        if taken:
-            self.until(lambda: self.report().inputs >= before + taken, "the window to take the input")
+        for _ in range(KEPT_TRIES):
+            before = self.report()
+            run("xdotool", *words)
+            if not taken or self.takes(before, taken):
+                return
+            self.kept_inputs += 1
+        raise Failure(f"the window manager kept the input for itself {KEPT_TRIES} times ({self.report()})")
+
+    def takes(self, before, taken):
+        """Waits until the window has taken `taken` presses and releases, or has surely missed them. Under load openbox
+        sometimes keeps a click for itself (seen on the first click on a window that came up after another one had
+        closed). What is missed is told apart from what is still on its way by a key sent behind it once nothing holds
+        the pointer: the events of one client arrive in order, so a window that has taken that key has had all
+        that went before it. The key is sent only if the click is not taken at once, to spare the bother."""
+        pointer = lambda report: report.inputs - report.keys
+        asked = time.monotonic() + PROBE_AFTER
+        probe = None
+
+        def holds():
+            nonlocal probe
+            report = self.report()
+            if pointer(report) >= pointer(before) + taken:
+                return "taken"
+            if probe is None and time.monotonic() > asked and pointer_free():
+                probe = report.keys
+                run("xdotool", "key", PROBE_KEY)
+            elif probe is not None and report.keys > probe and report.last_key == PROBE_KEY_NAME:
+                return "missed"
+            return None
+        return self.until(holds, "the window to take the input") == "taken"
 
     def tap(self, target, button=1, wait=True):
         self.xdo("mousemove", "--window", self.window, str(target.x), str(target.y), "click", str(button),
@@ -473,6 +536,11 @@ class Desktop:
                 run("wmctrl", "-i", "-a", self.window)  # asked again: the manager may take it for a request too early
             return False
         self.until(brought_back, "the window manager to bring the window back")
+
+    def window_size(self):
+        """The window's size as the X server has it now: what the game reports may still be the size before a change."""
+        match = re.search(r"Width: (\d+)\s+Height: (\d+)", run("xwininfo", "-id", self.window, check=False))
+        return (int(match.group(1)), int(match.group(2))) if match else (0, 0)
 
     def viewable(self):
         return "IsViewable" in run("xwininfo", "-id", self.window, check=False)

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
@@ -144,9 +146,15 @@ bool ReachReport::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
+      if (watched == &view_) Count();
+      break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      if (watched == &view_) Count();
+      if (watched == &view_) {
+        ++keys_;
+        last_key_ = QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString();
+        Count();
+      }
       break;
     case QEvent::InputMethod:
       // Text that an input method commits goes to the focused item, not through the window.
@@ -168,8 +176,10 @@ void ReachReport::Write(bool frame) {
   walk.Visit(*view_.contentItem(), walk.window);
   const QStringList busy = Busy(view_, window_busy_());
   const QString text =
-      QString("inputs %1\n%2\nplace %3/%4\nsize %5 %6\n")
+      QString("inputs %1\nkeys %2 %3\n%4\nplace %5/%6\nsize %7 %8\n")
           .arg(inputs_)
+          .arg(keys_)
+          .arg(last_key_)
           .arg(busy.isEmpty() ? QString("still") : "busy " + busy.join(' '))
           .arg(QString::fromUtf8(ActiveSceneName().data(), static_cast<qsizetype>(ActiveSceneName().size())))
           .arg(top != nullptr ? QString::fromStdString(top->name()) : QString())

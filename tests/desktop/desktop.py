@@ -9,7 +9,6 @@ makes a check slower.
 Everything a desktop starts is ended by close(), on every way out: a failure, an uncaught error, an interrupt.
 """
 
-import ctypes
 import json
 import os
 import re
@@ -77,29 +76,43 @@ def run(*command, check=True, seconds=PATIENCE):
     return result.stdout
 
 
+# Takes the pointer for a moment and lets it go: whether that works tells whether anything else holds it.
+POINTER_TEST = """
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int, ctypes.c_int,
+                             ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(2)
+GRAB_MODE_ASYNC, CURRENT_TIME, GRAB_SUCCESS = 1, 0, 0
+status = x11.XGrabPointer(display, x11.XDefaultRootWindow(display), 0, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0, 0,
+                          CURRENT_TIME)
+x11.XUngrabPointer(display, CURRENT_TIME)
+x11.XCloseDisplay(display)  # waits for the X server to have done the above
+sys.exit(0 if status == GRAB_SUCCESS else 1)
+"""
+
+
 def pointer_free():
     """Whether nothing holds the pointer now, not even frozen for a window manager to decide where a press goes: then
-    every pointer event sent so far has gone where it goes. Asked of the X server by taking the pointer for a moment."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
-                                 ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-    x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(None)
-    if not display:
-        raise Failure(f"cannot reach the X server {os.environ.get('DISPLAY')}")
+    every pointer event sent so far has gone where it goes. Asked in a process of its own, because Xlib ends a process
+    whose X server has gone."""
     try:
-        grab_mode_async, current_time, grab_success = 1, 0, 0
-        status = x11.XGrabPointer(display, x11.XDefaultRootWindow(display), 0, 0, grab_mode_async, grab_mode_async, 0,
-                                  0, current_time)
-        x11.XUngrabPointer(display, current_time)
-        return status == grab_success
-    finally:
-        x11.XCloseDisplay(display)  # waits for the X server to have done the above
+        result = subprocess.run([sys.executable, "-c", POINTER_TEST], capture_output=True, timeout=PATIENCE,
+                                stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the X server did not answer about the pointer within {PATIENCE} s") from None
+    if result.returncode not in (0, 1):
+        raise Failure(f"cannot ask the X server {os.environ.get('DISPLAY')} about the pointer: "
+                      f"{result.stderr.decode(errors='replace').strip()}")
+    return result.returncode == 0
 
 
 class Target:
@@ -439,6 +452,8 @@ class Desktop:
             run("xdotool", *words)
             if not taken or self.takes(before, taken):
                 return
+            if self.wm is None:
+                raise Failure(f"the window missed the input, and no window manager could keep it ({self.report()})")
             self.kept_inputs += 1
         raise Failure(f"the window manager kept the input for itself {KEPT_TRIES} times ({self.report()})")
 
@@ -447,7 +462,8 @@ class Desktop:
         sometimes keeps a click for itself (seen on the first click on a window that came up after another one had
         closed). What is missed is told apart from what is still on its way by a key sent behind it once nothing holds
         the pointer: the events of one client arrive in order, so a window that has taken that key has had all
-        that went before it. The key is sent only if the click is not taken at once, to spare the bother."""
+        that went before it. The key is sent only if the click is not taken at once, to spare the bother; once sent,
+        it is waited for in any case."""
         pointer = lambda report: report.inputs - report.keys
         asked = time.monotonic() + PROBE_AFTER
         probe = None
@@ -455,14 +471,15 @@ class Desktop:
         def holds():
             nonlocal probe
             report = self.report()
+            # The last key event let the key go; none of the others that a check sends ends so.
+            key_through = probe is not None and report.keys > probe and report.last_key == PROBE_KEY_NAME
             if pointer(report) >= pointer(before) + taken:
-                return "taken"
+                # A key sent is waited for too, so that the next input cannot take it for its own.
+                return "taken" if probe is None or key_through else None
             if probe is None and time.monotonic() > asked and pointer_free():
                 probe = report.keys
                 run("xdotool", "key", PROBE_KEY)
-            elif probe is not None and report.keys > probe and report.last_key == PROBE_KEY_NAME:
-                return "missed"
-            return None
+            return "missed" if key_through else None
         return self.until(holds, "the window to take the input") == "taken"
 
     def tap(self, target, button=1, wait=True):
@@ -512,6 +529,17 @@ class Desktop:
 
     def wm_state(self, action, *states):
         run("wmctrl", "-i", "-r", self.window, "-b", ",".join((action,) + states))
+
+    def caught_up(self):
+        """Waits until the window manager has done what it was asked before: it answers in order, so once it shows a
+        state asked for after those, they are done. A window that stays above others for a moment changes nothing for
+        the game."""
+        if self.wm is None:
+            return  # the X server did it at once
+        above = lambda: "_NET_WM_STATE_ABOVE" in run("xprop", "-id", self.window, "_NET_WM_STATE", check=False)
+        for action in ("add", "remove"):
+            self.wm_state(action, "above")
+            self.until(lambda: above() == (action == "add"), "the window manager to catch up")
 
     def shows_a_picture(self):
         """The window's pixels, as the X server has them, are more than a blank."""

@@ -152,7 +152,8 @@ bool ReachReport::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
       if (watched == &view_) {
         ++keys_;
-        last_key_ = QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString();
+        last_key_ = event->type() == QEvent::KeyRelease ? QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString()
+                                                        : QString();
         Count();
       }
       break;

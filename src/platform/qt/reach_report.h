@@ -14,11 +14,11 @@ namespace oneroom::qt {
 
 // For checks that play the installed game by real input: with ONEROOM_REACH_FILE set, the file tells after each frame
 // where the player is, how large the window is, how many frames it has drawn and how many inputs it has taken (a press,
-// a release, a wheel turn, a key, a text committed by an input method; and the keys on their own, with the last one),
-// whether anything is still moving, being made, drawn or resized, or due from the game, and what a finger can reach
-// there, at which pixel of the window. It is replaced whole, so that a reader never sees half of it. A reader waits for
-// "still" rather than for a quiet moment: however slow the machine, what the file shows then stays so until the next
-// input.
+// a release, a wheel turn, a key, a text committed by an input method; and the keys on their own, with the one that the
+// last of them let go), whether anything is still moving, being made, drawn or resized, or due from the game, and what
+// a finger can reach there, at which pixel of the window. It is replaced whole, so that a reader never sees half of it.
+// A reader waits for "still" rather than for a quiet moment: however slow the machine, what the file shows then stays
+// so until the next input.
 class ReachReport : public QObject {
  public:
   // `window_busy` tells what the window itself has in hand, such as a size of the game's to apply.
@@ -46,7 +46,7 @@ class ReachReport : public QObject {
   long long frames_ = 0;
   long long inputs_ = 0;
   long long keys_ = 0;  // of the inputs
-  QString last_key_;
+  QString last_key_;    // that the last key event let go; empty if it pressed one
 };
 
 }  // namespace oneroom::qt

@@ -28,7 +28,7 @@ MANAGER_TRIES = 3
 # the window names it. A missed click is sent again, this many times at most.
 PROBE_KEY, PROBE_KEY_NAME = "shift", "Shift"
 PROBE_AFTER = 1
-KEPT_TRIES = 3
+CLICK_TRIES = 3
 # Complaints of the layouts, of Qt and of the sanitizers.
 COMPLAINT = re.compile(r"\.qml:\d+|QML |qt\.|Warning|warning:|ERROR: AddressSanitizer|runtime error|LeakSanitizer")
 QUIET = re.compile(r"QStandardPaths|qt\.qpa\.xcb: could not connect|XDG_RUNTIME_DIR")
@@ -198,7 +198,7 @@ class Desktop:
         self.window = None
         self.log_seen = 0
         self.manager_restarts = 0
-        self.kept_inputs = 0
+        self.missed_inputs = 0
         self.log_path = os.path.join(folder, "log")
         self.report_path = os.path.join(folder, "reach")
         self.data = os.path.join(folder, "data", "oneroom")
@@ -447,20 +447,19 @@ class Desktop:
     # Real input. What takes an input waits until the window has taken it: a click is a press and a release.
 
     def xdo(self, *words, taken=0):
-        for _ in range(KEPT_TRIES):
+        for _ in range(CLICK_TRIES):
             before = self.report()
             run("xdotool", *words)
             if not taken or self.takes(before, taken):
                 return
-            if self.wm is None:
-                raise Failure(f"the window missed the input, and no window manager could keep it ({self.report()})")
-            self.kept_inputs += 1
-        raise Failure(f"the window manager kept the input for itself {KEPT_TRIES} times ({self.report()})")
+            self.missed_inputs += 1
+        raise Failure(f"the window missed the input {CLICK_TRIES} times ({self.report()})")
 
     def takes(self, before, taken):
-        """Waits until the window has taken `taken` presses and releases, or has surely missed them. Under load openbox
-        sometimes keeps a click for itself (seen on the first click on a window that came up after another one had
-        closed). What is missed is told apart from what is still on its way by a key sent behind it once nothing holds
+        """Waits until the window has taken `taken` presses and releases, or has surely missed them. Under load the
+        window sometimes misses a click, with a window manager and without (seen on the first click on a game started
+        after the one before had quit itself: the X server had the press, the window never saw it; a second click is
+        taken). What is missed is told apart from what is still on its way by a key sent behind it once nothing holds
         the pointer: the events of one client arrive in order, so a window that has taken that key has had all
         that went before it. The key is sent only if the click is not taken at once, to spare the bother; once sent,
         it is waited for in any case."""

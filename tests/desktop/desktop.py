@@ -380,8 +380,8 @@ class Desktop:
             return False
         self.until(found, "the game's window")
         if self.wm is not None:
-            # Until the manager has taken the window in and given it the focus, as it does to each new window, a
-            # click on it may go to the manager alone.
+            # Until the manager has taken the window in and given it the focus, as it does to each new window, it may
+            # still move the window, and keys go elsewhere (the key that tells a missed click among them).
             self.until(lambda: self.root_windows("_NET_ACTIVE_WINDOW") == [int(self.window)],
                        "the window manager to take the game's window in")
 

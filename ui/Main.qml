@@ -8,8 +8,14 @@ Rectangle {
     property point pointer
 
     function showScene(layout, model) {
-        scene.source = "";
         scene.setSource(layout, { "model": model });
+    }
+
+    // Hands over the layouts of the scene that is shown, which the caller destroys.
+    function leaveScene() {
+        const left = scene.item;
+        scene.source = "";
+        return left;
     }
 
     function announceLayout() {

@@ -36,6 +36,8 @@ class Host {
 
   // Begins, or goes on, preparing a scene's layout in the background. True once it is ready.
   virtual bool PrepareScene(std::string_view /*name*/) { return true; }
+  // The active scene is about to be destroyed: whatever shows it lets go of it first.
+  virtual void LeavingScene() {}
 
  private:
   Host* previous_;

@@ -40,6 +40,7 @@ void LoadScene(std::string_view name) { requested = name; }
 void UnloadScene() {
   requested.reset();
   ui::DestroyRemovedRows();
+  if (active) Host::Current().LeavingScene();
   active.reset();
 }
 

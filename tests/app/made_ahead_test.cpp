@@ -14,6 +14,7 @@
 #include "playtest/script.h"
 #include "playtest/window_hand.h"
 #include "support/files.h"
+#include "support/qt_process.h"
 
 namespace oneroom {
 namespace {
@@ -81,13 +82,11 @@ ui::Screen* FindScreen(ui::Element& element, std::string_view name) {
 
 std::string TopScreen() { return ui::Screen::Top() != nullptr ? ui::Screen::Top()->name() : "none"; }
 
-// The real layouts, off screen, on a virtual clock. Qt cannot start over in a process, so each case needs one of its
-// own, as ctest gives it.
+// The real layouts, off screen, on a virtual clock, in a process for each case (see QtStartsHere).
 class MadeAheadTest : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    static bool window_made = false;
-    if (std::exchange(window_made, true)) GTEST_SKIP() << "the window needs a process of its own";
+    if (!QtStartsHere()) GTEST_SKIP() << "the window needs a process of its own";
     SetLogSink([](std::string_view /*line*/) {});
     hand_ = playtest::MakeWindowHand({1280, 720});
     game_.emplace(folder_.path(), 1, *hand_);

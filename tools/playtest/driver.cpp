@@ -180,6 +180,7 @@ void Driver::Frame() {
 }
 
 void Driver::AfterInput() {
+  hand_.Idle();
   for (int frame = 0; frame < kFramesPerInput; ++frame) Frame();
   hand_.Look();
 }

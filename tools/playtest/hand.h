@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/ui/element.h"
@@ -42,6 +43,9 @@ class Hand {
 
   // Lets the picture catch up with the game, and fails on a complaint from the layouts.
   virtual void Look() {}
+  // The window goes on with its own work, as it does between an input and the game's next frame: its timers, what it
+  // makes in the background and a redraw. What the input changed is not told to the layouts yet.
+  virtual void Idle() {}
   // Fails unless the layouts draw the element.
   virtual void ExpectDrawn(ui::Element& /*element*/) {}
   // The pixel that a tap on the element would touch, as "X Y".
@@ -55,6 +59,11 @@ class Hand {
   virtual void LetMakingGo() {}
   // How far the layouts have got with a screen: "absent", "being made", "made" (and out of sight) or "shown".
   virtual std::string MadeOf(const ui::Element& /*screen*/) { throw Failure("the layouts need --window"); }
+  // The row that each of the list's places shows in the layouts, as many as they have: null where no row is made yet.
+  // Fails if a place shows a row that is gone.
+  virtual std::vector<const ui::Element*> RowsShown(const ui::Element& /*list*/) {
+    throw Failure("the layouts need --window");
+  }
 };
 
 }  // namespace oneroom::playtest

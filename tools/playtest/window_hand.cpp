@@ -105,6 +105,7 @@ class WindowHand final : public Hand, public Machine {
   // As on the desktop: full screen fills the screen, which has the size that the hand was made with.
   Resolution WindowResolution() const override { return {window_.width(), window_.height()}; }
   void SetResolution(Resolution resolution, bool full_screen) override { window_.RequestSize(resolution, full_screen); }
+  void LeavingScene() override { window_.LeaveScene(); }
 
   void Tap(ui::Element& element) override {
     const QQuickItem& area = TouchAreaOf(element);
@@ -173,6 +174,11 @@ class WindowHand final : public Hand, public Machine {
     ThrowComplaints();
   }
 
+  void Idle() override {
+    ProcessEvents();
+    ThrowComplaints();
+  }
+
   // Pages, boxes and rows need no item of their own; a text, a picture or a control does.
   void ExpectDrawn(ui::Element& element) override {
     if (element.kind() == ui::Kind::kGroup) return;
@@ -229,6 +235,29 @@ class WindowHand final : public Hand, public Machine {
       default:
         return "absent";
     }
+  }
+
+  std::vector<const ui::Element*> RowsShown(const ui::Element& list) override {
+    const qt::ElementModel* model = qt::ElementModel::Of(list);
+    const auto is_view = [&](const QQuickItem& item) {
+      return (item.inherits("QQuickItemView") || item.inherits("QQuickRepeater")) && IsBoundTo(item, model->rows());
+    };
+    const QQuickItem* view = model != nullptr ? FindItem(window_.contentItem(), is_view, true) : nullptr;
+    if (view == nullptr) throw Failure("the layouts do not show " + PathOf(list));
+    const char* item_at = view->inherits("QQuickRepeater") ? "itemAt" : "itemAtIndex";
+    std::vector<const ui::Element*> shown(view->property("count").toInt());
+    for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
+      QQuickItem* item = nullptr;
+      QMetaObject::invokeMethod(const_cast<QQuickItem*>(view), item_at, Q_RETURN_ARG(QQuickItem*, item),
+                                Q_ARG(int, index));
+      if (item == nullptr) continue;
+      const auto* row = qobject_cast<const qt::ElementModel*>(item->property("row").value<QObject*>());
+      if (row == nullptr || row->element() == nullptr) {
+        throw Failure(PathOf(list) + " shows a row that is gone in place " + std::to_string(index));
+      }
+      shown[index] = row->element();
+    }
+    return shown;
   }
 
  private:

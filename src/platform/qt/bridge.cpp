@@ -11,9 +11,13 @@ ElementModel& Bridge::ModelOf(ui::Element& element) {
   return model != nullptr ? *model : *new ElementModel(*this, element);
 }
 
+// The lists' rows go first: what the rest tells the layouts may make them build rows at once, such as a page that
+// shows, and they must find no row there that has gone since the last frame.
 void Bridge::Refresh() {
   while (!stale_.empty()) {
-    for (ElementModel* model : std::exchange(stale_, {})) model->Refresh();
+    const std::vector<ElementModel*> stale = std::exchange(stale_, {});
+    for (ElementModel* model : stale) model->RefreshRows();
+    for (ElementModel* model : stale) model->Refresh();
   }
   announced_orphans_.insert(announced_orphans_.end(), orphans_.begin(), orphans_.end());
   orphans_.clear();

@@ -19,7 +19,11 @@ class Bridge : public QObject {
   explicit Bridge(InputRunner run_input) : run_input_(std::move(run_input)) {}
 
   ElementModel& ModelOf(ui::Element& element);
-  void Input(const std::function<void()>& input) const { run_input_(input); }
+  void Input(const std::function<void()>& input) const {
+    if (!input_held_) run_input_(input);
+  }
+  // While held, what the layouts send is dropped: such as a pointer that leaves a control whose layout is destroyed.
+  void HoldInput(bool held) { input_held_ = held; }
 
   void MarkStale(ElementModel& model) { stale_.push_back(&model); }
   void MarkOrphaned(ElementModel& model) { orphans_.push_back(&model); }
@@ -30,6 +34,7 @@ class Bridge : public QObject {
 
  private:
   InputRunner run_input_;
+  bool input_held_ = false;
   std::vector<ElementModel*> stale_;
   std::vector<ElementModel*> orphans_;
   std::vector<ElementModel*> announced_orphans_;

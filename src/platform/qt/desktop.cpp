@@ -72,6 +72,7 @@ class Desktop final : public Host {
   void StopClip(const std::filesystem::path& file) override { speaker_.Stop(file); }
 
   bool PrepareScene(std::string_view name) override { return window_.PrepareScene(name); }
+  void LeavingScene() override { window_.LeaveScene(); }
 
  private:
   Resolution Pixels(QSize size) const {

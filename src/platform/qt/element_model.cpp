@@ -37,11 +37,14 @@ ElementModel::~ElementModel() {
 
 ElementModel* ElementModel::Of(const ui::Element& element) { return static_cast<ElementModel*>(element.observer()); }
 
+void ElementModel::RefreshRows() {
+  if (rows_ != nullptr && element_ != nullptr) rows_->Show(element_->children());
+}
+
 void ElementModel::Refresh() {
   stale_ = false;
   if (element_ == nullptr) return;
   const ui::State before = std::exchange(state_, element_->state());
-  if (rows_ != nullptr) rows_->Show(element_->children());
   const int count = static_cast<int>(element_->children().size());
   const bool has_tip = element_->on_enter != nullptr;
 

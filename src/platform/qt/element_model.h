@@ -41,7 +41,8 @@ class ElementModel final : public QQmlPropertyMap, private ui::Observer {
   // Null once the element is destroyed.
   ui::Element* element() const { return element_; }
 
-  // Takes over what changed in the element and tells QML.
+  // Takes over what changed in the element and tells QML: a list's rows, and then all else.
+  void RefreshRows();
   void Refresh();
 
   bool shown() const { return state_.shown; }

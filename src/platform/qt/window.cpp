@@ -82,6 +82,18 @@ void Window::Present() {
   if (requested_size_ && !std::exchange(size_due_, true)) update();
 }
 
+// At once, not later as a loader would: until they go, the layouts may still make rows of the scene's lists in the
+// background, and they would ask for rows that are gone. What they send as they go is not the player's.
+void Window::LeaveScene() {
+  if (shown_scene_.get() == nullptr || rootObject() == nullptr) return;
+  shown_scene_ = nullptr;
+  QVariant left;
+  QMetaObject::invokeMethod(rootObject(), "leaveScene", Q_RETURN_ARG(QVariant, left));
+  bridge_.HoldInput(true);
+  delete left.value<QObject*>();
+  bridge_.HoldInput(false);
+}
+
 bool Window::PrepareScene(std::string_view name) {
   std::unique_ptr<QQmlComponent>& component = prepared_[std::string(name)];
   if (!component) component = std::make_unique<QQmlComponent>(engine(), LayoutOf(name), QQmlComponent::Asynchronous);

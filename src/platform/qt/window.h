@@ -28,6 +28,8 @@ class Window : public QQuickView {
 
   // Brings the picture up to date after a frame of the game.
   void Present();
+  // Destroys the layouts of the scene that is shown, before the scene goes.
+  void LeaveScene();
   bool PrepareScene(std::string_view name);
 
   // The game's choice of size and full screen takes effect once the next frame has been drawn. The choice is made in a

@@ -278,11 +278,13 @@ class Desktop:
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(read, "session bus", bus)
 
     def start_manager(self):
+        """openbox, with the configuration beside this file (see there): the desktop takes none of the check's input."""
         failures = []
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder, "config"))
+        config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "openbox.xml")
         for attempt in range(MANAGER_TRIES):
             run("xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK", check=False)  # what a failed try left
-            wm = self.spawn("window manager", ["openbox", "--sm-disable"], env=env)
+            wm = self.spawn("window manager", ["openbox", "--sm-disable", "--config-file", config], env=env)
             end = time.monotonic() + PATIENCE
             while wm.poll() is None and time.monotonic() < end:
                 if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):

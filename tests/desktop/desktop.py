@@ -76,43 +76,51 @@ def run(*command, check=True, seconds=PATIENCE):
     return result.stdout
 
 
-# Takes the pointer for a moment and lets it go: whether that works tells whether anything else holds it.
-POINTER_TEST = """
+# Takes the pointer and the keyboard for a moment and lets them go: whether that works tells whether anything else holds
+# them. The pointer is taken on the game's window and the keyboard where the focus is (on the root if the focus follows
+# the pointer): taken where they are, they move nowhere, and the game sees nothing of it; a keyboard taken on a window
+# without the focus would leave that window as if it had lost it. Prints what is held, or "gone" if the game's window
+# is not viewable.
+HOLD_TEST = """
 import ctypes, sys
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XDefaultRootWindow.restype = ctypes.c_ulong
 x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)]
 x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int, ctypes.c_int,
                              ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+x11.XUngrabPointer.argtypes = x11.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+errors = []  # a window that is no more: Xlib would end the process, and the grab seems to have worked
+on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda *_: errors.append(1) or 0)
+x11.XSetErrorHandler.argtypes = [type(on_error)]
+x11.XSetErrorHandler(on_error)
 display = x11.XOpenDisplay(None)
 if not display:
     sys.exit(2)
-GRAB_MODE_ASYNC, CURRENT_TIME, GRAB_SUCCESS = 1, 0, 0
-status = x11.XGrabPointer(display, x11.XDefaultRootWindow(display), 0, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0, 0,
-                          CURRENT_TIME)
+GRAB_MODE_ASYNC, CURRENT_TIME, GRAB_SUCCESS, GRAB_NOT_VIEWABLE, POINTER_ROOT = 1, 0, 0, 3, 1
+pointer = x11.XGrabPointer(display, int(sys.argv[1], 0), 0, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0, 0, CURRENT_TIME)
+gone = bool(errors) or pointer == GRAB_NOT_VIEWABLE
+focus, revert = ctypes.c_ulong(), ctypes.c_int()
+x11.XGetInputFocus(display, ctypes.byref(focus), ctypes.byref(revert))
+keyboard = x11.XGrabKeyboard(display, focus.value if focus.value > POINTER_ROOT else x11.XDefaultRootWindow(display), 0,
+                             GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, CURRENT_TIME)
 x11.XUngrabPointer(display, CURRENT_TIME)
+x11.XUngrabKeyboard(display, CURRENT_TIME)
 x11.XCloseDisplay(display)  # waits for the X server to have done the above
-sys.exit(0 if status == GRAB_SUCCESS else 1)
+print("gone" if gone else
+      " ".join(what for what, status in (("pointer", pointer), ("keyboard", keyboard)) if status != GRAB_SUCCESS))
 """
-
-
-def pointer_free():
-    """Whether nothing holds the pointer now, not even frozen for a window manager to decide where a press goes: then
-    every pointer event sent so far has gone where it goes. Asked in a process of its own, because Xlib ends a process
-    whose X server has gone."""
-    try:
-        result = subprocess.run([sys.executable, "-c", POINTER_TEST], capture_output=True, timeout=PATIENCE,
-                                stdin=subprocess.DEVNULL)
-    except subprocess.TimeoutExpired:
-        raise Failure(f"the X server did not answer about the pointer within {PATIENCE} s") from None
-    if result.returncode not in (0, 1):
-        raise Failure(f"cannot ask the X server {os.environ.get('DISPLAY')} about the pointer: "
-                      f"{result.stderr.decode(errors='replace').strip()}")
-    return result.returncode == 0
+# openbox takes the pointer for a moment on every press, frozen until it has decided where the press goes, and under
+# load it may decide late. So a refused grab is a hold only once the refusals have gone on for HOLD seconds and outlived
+# a round trip through the window manager asked after the first of them: the manager answers in order, so by then it
+# has let go of every press sent before. The round trip takes as long as the load makes it take; the seconds give
+# anything else of the desktop its moment too (without a manager, they are the whole bound), and keep the failure well
+# within a minute.
+HOLD = 5
 
 
 class Target:
@@ -199,6 +207,7 @@ class Desktop:
         self.log_seen = 0
         self.manager_restarts = 0
         self.missed_inputs = 0
+        self.held_since = None  # when something else was first seen holding the pointer or the keyboard, of late
         self.log_path = os.path.join(folder, "log")
         self.report_path = os.path.join(folder, "reach")
         self.data = os.path.join(folder, "data", "oneroom")
@@ -387,9 +396,6 @@ class Desktop:
             self.until(lambda: self.root_windows("_NET_ACTIVE_WINDOW") == [int(self.window)],
                        "the window manager to take the game's window in")
 
-    def window_exists(self):
-        return run("xwininfo", "-id", self.window, check=False).strip() != ""
-
     def ends(self):
         """Waits for the game to end by itself, as after a close or a quit."""
         self.until(lambda: self.game.poll() is not None, "the game to end", watch=False)
@@ -448,8 +454,10 @@ class Desktop:
 
     # Real input. What takes an input waits until the window has taken it: a click is a press and a release.
 
-    def xdo(self, *words, taken=0):
+    def xdo(self, device, *words, taken=0):
+        """Sends an input of the "pointer" or the "keyboard" by xdotool, once nothing else holds either."""
         for _ in range(CLICK_TRIES):
+            self.ready_for(device, words)
             before = self.report()
             run("xdotool", *words)
             if not taken or self.takes(before, taken):
@@ -461,49 +469,136 @@ class Desktop:
         """Waits until the window has taken `taken` presses and releases, or has surely missed them. Under load the
         window sometimes misses a click, with a window manager and without (seen on the first click on a game started
         after the one before had quit itself: the X server had the press, the window never saw it; a second click is
-        taken). What is missed is told apart from what is still on its way by a key sent behind it once nothing holds
-        the pointer: the events of one client arrive in order, so a window that has taken that key has had all
-        that went before it. The key is sent only if the click is not taken at once, to spare the bother; once sent,
-        it is waited for in any case."""
+        taken). What is missed is told apart from what is still on its way by a key sent behind it once nothing else
+        holds the pointer or the keyboard: the events of one client arrive in order, so a window that has taken that key
+        has had all that went before it. The key is sent only if the click is not taken at once, to spare the bother;
+        once sent, it is waited for in any case, and a hold that keeps it from the window fails the check."""
         pointer = lambda report: report.inputs - report.keys
         asked = time.monotonic() + PROBE_AFTER
         probe = None
 
         def holds():
-            nonlocal probe
+            nonlocal probe, asked
             report = self.report()
             # The last key event let the key go; none of the others that a check sends ends so.
             key_through = probe is not None and report.keys > probe and report.last_key == PROBE_KEY_NAME
-            if pointer(report) >= pointer(before) + taken:
-                # A key sent is waited for too, so that the next input cannot take it for its own.
-                return "taken" if probe is None or key_through else None
-            if probe is None and time.monotonic() > asked and pointer_free():
-                probe = report.keys
-                run("xdotool", "key", PROBE_KEY)
-            return "missed" if key_through else None
+            # A key sent is waited for too, so that the next input cannot take it for its own.
+            if pointer(report) >= pointer(before) + taken and (probe is None or key_through):
+                return "taken"
+            if key_through:
+                return "missed"
+            if time.monotonic() > asked:
+                if self.let_go() == "free" and probe is None:
+                    probe = report.keys
+                    run("xdotool", "key", PROBE_KEY)
+                if probe is not None:  # asked again now and then while the key is on its way
+                    asked = time.monotonic() + PROBE_AFTER
+            return None
         return self.until(holds, "the window to take the input") == "taken"
 
+    # What could take an input from the game: a client that holds the pointer or the keyboard (a menu does), or the
+    # desktop itself where the game has no window.
+
+    def ready_for(self, device, words):
+        """Waits until nothing else holds the pointer or the keyboard; refuses a pointer input while the game has no
+        window, as between its end and the next start's window: it would land on the desktop."""
+        def let_go():
+            state = self.let_go()
+            return None if state == "held" else state
+        if self.until(let_go, "the pointer and the keyboard to be let go") == "no window" and device == "pointer":
+            raise Failure(f"the pointer input {' '.join(words)} is refused: the game has no window ({self.report()})")
+
+    def let_go(self):
+        """"free" if nothing else holds the pointer or the keyboard now, "held" while something does, or "no window" if
+        the game has none to take them on. Fails once a hold lasts (see HOLD), and tells what lies over the window."""
+        if self.game is None or self.window is None:
+            return "no window"
+        held = self.holders()
+        if held == ["gone"] or not held:
+            self.held_since = None
+            return "no window" if held else "free"
+        if self.held_since is None:
+            self.held_since = time.monotonic()
+            self.caught_up()
+        elif time.monotonic() > self.held_since + HOLD:
+            devices = " and the ".join(held)
+            caught_up = " and after the window manager had caught up" if self.wm is not None else ""
+            seconds = time.monotonic() - self.held_since
+            raise Failure(f"the {devices} {'are' if len(held) > 1 else 'is'} held by another client: refused for "
+                          f"{seconds:.0f} s{caught_up} ({self.report()}); over the game's window lie, the top one "
+                          "first:\n  " + ("\n  ".join(self.lying_over()) or "nothing"))
+        return "held"
+
+    def holders(self):
+        """What else holds the pointer or the keyboard now ("pointer", "keyboard"), or ["gone"] if the game's window is
+        not viewable. Asked in a process of its own, because Xlib ends a process whose X server has gone."""
+        try:
+            result = subprocess.run([sys.executable, "-S", "-c", HOLD_TEST, self.window], capture_output=True,
+                                    text=True, timeout=PATIENCE, stdin=subprocess.DEVNULL)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the X server did not answer about the pointer and keyboard within {PATIENCE} s") from None
+        if result.returncode != 0:
+            raise Failure(f"cannot ask the X server {os.environ.get('DISPLAY')} about the pointer and the keyboard: "
+                          f"{result.stderr.strip()}")
+        return result.stdout.split()
+
+    def lying_over(self):
+        """The viewable windows that lie over the game's window and cover some of it, the top one first: each one's id,
+        name and class as xwininfo gives them, its size and place, and whether it is override-redirect (as a program's
+        menu is: no manager places it)."""
+        info = run("xwininfo", "-id", self.window, check=False)
+        numbers = [re.search(rf"{name}: +(-?\d+)", info) for name in
+                   ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+        if not all(numbers):
+            return ["(the game's window is gone)"]
+        left, top, width, height = (int(number.group(1)) for number in numbers)
+        # The game's window lies in the manager's frame, if there is one: the frame is the root's child.
+        outer = int(self.window)
+        while True:
+            tree = run("xwininfo", "-children", "-id", str(outer), check=False)
+            root, parent = (re.search(rf"{name} window id: (0x[0-9a-f]+)", tree) for name in ("Root", "Parent"))
+            if not root or not parent or parent.group(1) == root.group(1):
+                break
+            outer = int(parent.group(1), 16)
+        over = []
+        for line in run("xwininfo", "-root", "-children", check=False).splitlines():  # the top one first
+            match = re.match(r"\s+(0x[0-9a-f]+) (.*?)  (\d+)x(\d+)\+-?\d+\+-?\d+  \+(-?\d+)\+(-?\d+)$", line)
+            if not match:
+                continue
+            window, names = match.group(1), match.group(2)
+            w, h, x, y = map(int, match.group(3, 4, 5, 6))
+            if int(window, 16) == outer:
+                break
+            if x >= left + width or y >= top + height or x + w <= left or y + h <= top:
+                continue
+            state = run("xwininfo", "-id", window, check=False)
+            if "IsViewable" in state:
+                redirect = ", override-redirect" if "Override Redirect State: yes" in state else ""
+                over.append(f"{window} {names}  {w}x{h}+{x}+{y}{redirect}")
+        return over
+
     def tap(self, target, button=1, wait=True):
-        self.xdo("mousemove", "--window", self.window, str(target.x), str(target.y), "click", str(button),
+        self.xdo("pointer", "mousemove", "--window", self.window, str(target.x), str(target.y), "click", str(button),
                  taken=2 if wait else 0)
 
     def click_at(self, x, y, button=1, wait=True):
-        self.xdo("mousemove", "--window", self.window, str(x), str(y), "click", str(button), taken=2 if wait else 0)
+        self.xdo("pointer", "mousemove", "--window", self.window, str(x), str(y), "click", str(button),
+                 taken=2 if wait else 0)
 
     def drag(self, x1, y1, x2, y2, wait=True):
         steps = []
         for i in range(1, 6):
             steps += ["mousemove", "--window", self.window, str(x1 + (x2 - x1) * i // 5), str(y1 + (y2 - y1) * i // 5),
                       "sleep", "0.03"]
-        self.xdo("mousemove", "--window", self.window, str(x1), str(y1), "mousedown", "1", "sleep", "0.05",
+        self.xdo("pointer", "mousemove", "--window", self.window, str(x1), str(y1), "mousedown", "1", "sleep", "0.05",
                  *steps, "mouseup", "1", taken=2 if wait else 0)
 
     def wheel(self, target, down=True, turns=3):
-        self.xdo("mousemove", "--window", self.window, str(target.x), str(target.y),
+        self.xdo("pointer", "mousemove", "--window", self.window, str(target.x), str(target.y),
                  "click", "--repeat", str(turns), "--delay", "30", "5" if down else "4")
 
     def key(self, *keys):
-        self.xdo("key", "--delay", "30", *keys)
+        self.xdo("keyboard", "key", "--delay", "30", *keys)
 
     def tap_named(self, name, kind=None, then=None):
         """Taps the control once the window is settled with it in reach, and again if the game took the tap and, quiet
@@ -555,7 +650,7 @@ class Desktop:
         """As from a task bar: the window is iconified, then brought back by the manager and drawn again. Each waits
         for the manager to say that it is done: it may animate either for a while, and a window that is hidden only at
         the end of its animation would otherwise be hidden after it seemed back."""
-        self.xdo("windowminimize", self.window)
+        run("xdotool", "windowminimize", self.window)
         self.until(lambda: self.hidden() and not self.viewable(), "the window manager to minimise the window")
 
         def brought_back():
@@ -581,7 +676,7 @@ class Desktop:
         if self.manager:
             run("wmctrl", "-i", "-r", self.window, "-e", f"0,-1,-1,{width},{height}")
         else:
-            self.xdo("windowsize", self.window, str(width), str(height))
+            run("xdotool", "windowsize", self.window, str(width), str(height))
 
     def frame_extents(self):
         text = run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False)
@@ -597,7 +692,7 @@ class Desktop:
         left, right, top, bottom = self.frame_extents()
         if top == 0:
             raise Failure("the window has no title bar")
-        self.xdo("mousemove", str(x + width + right - top // 2 - 2), str(y - top // 2), "click", "1")
+        self.xdo("pointer", "mousemove", str(x + width + right - top // 2 - 2), str(y - top // 2), "click", "1")
 
     # Saves and settings.
 

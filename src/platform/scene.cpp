@@ -39,8 +39,8 @@ void LoadScene(std::string_view name) { requested = name; }
 
 void UnloadScene() {
   requested.reset();
-  ui::DestroyRemovedRows();
   if (active) Host::Current().LeavingScene();
+  ui::DestroyRemovedRows();
   active.reset();
 }
 

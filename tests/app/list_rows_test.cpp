@@ -13,12 +13,13 @@
 #include "app/scenes.h"
 #include "careers/frame/career.h"
 #include "core/feed/feed.h"
+#include "core/records/apartment_data.h"
+#include "core/records/food_data.h"
 #include "events/story.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
-#include "playtest/search.h"
 #include "playtest/window_hand.h"
 #include "support/files.h"
 #include "support/game_test.h"
@@ -61,8 +62,6 @@ const Listing kListings[] = {
      "XiaoXiList", "XiaoXiList/2/Text", Script("tap XiaoXiButton"), kMainMenuScene},
     {"Courses", Script("new Test ZhaiNan\ntap DianNao\ntap WangKeButton"), "ZongHeFenYe/Content",
      "ZongHeFenYe/Content/8/NameText", Script("right-click\ntap DianNao\ntap WangKeButton"), kMainMenuScene},
-    {"Takeout", Script("new Test ZhaiNan\ntap DianNao\ntap WaiMaiButton"), "ZhuShiContent",
-     "ZhuShiContent/5/SelectButton", Script("tap GuanBiButton\ntap DianNao\ntap WaiMaiButton"), kMainMenuScene},
     {"Chat",
      [](playtest::Driver& game) {
        game.NewRun(GameModes::PuTong, RenWuType::BaiJvYi);
@@ -80,6 +79,18 @@ const Listing kListings[] = {
     {"Combinations", Script("new Test ZhaiNan\ntap ChuMen\ntap LvYouButton\ntap XiaoGuoToggle"), "XiaoGuoContent",
      "XiaoGuoContent/3/BiaoTiText", Script("right-click\ntap ChuMen\ntap LvYouButton\ntap XiaoGuoToggle"),
      kMainMenuScene},
+    {"EatingQueue",
+     [](playtest::Driver& game) {
+       game.NewRun(GameModes::JiQiRen, RenWuType::ZhaiNan);
+       for (int food = 0; food < 12; ++food) {
+         FoodData& staple = AddTo(GameData::ChangJing.BingXiangZhuShiList);
+         staple.ID = 10001;
+         staple.FoodWeiYiIndex = GameData::ChangJing.FoodWeiYiIndex();
+         GameData::ChangJing.FoodJinShiDuiLieList.push_back(staple.FoodWeiYiIndex);
+       }
+       Script("tap BingXiang")(game);
+     },
+     "DuiLieContent", "DuiLieContent/6/ShanChuButton", Script("tap DuiLieContent/0/ShanChuButton"), kMainMenuScene},
     {"History",
      [](playtest::Driver& game) {
        game.NewRun(GameModes::JiQiRen, RenWuType::ZhaiNan);
@@ -113,8 +124,8 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
   return listing.name + "_" + kThens[static_cast<int>(then)] + "_" + std::to_string(steps);
 }
 
-// The real layouts, off screen, on a virtual clock; a process for each case, as for the screens made ahead.
-class ListRowsTest : public testing::TestWithParam<Case> {
+// The real layouts, off screen, on a virtual clock, in a process for each case (see QtStartsHere).
+class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!QtStartsHere()) GTEST_SKIP() << "the window needs a process of its own";
@@ -122,7 +133,7 @@ class ListRowsTest : public testing::TestWithParam<Case> {
     hand_ = playtest::MakeWindowHand({1280, 720});
     game_.emplace(folder_.path(), 1, *hand_);
   }
-  ~ListRowsTest() override {
+  ~WindowTest() override {
     game_.reset();
     SetLogSink({});
   }
@@ -136,6 +147,8 @@ class ListRowsTest : public testing::TestWithParam<Case> {
   std::optional<playtest::Driver> game_;
 };
 
+class ListRowsTest : public WindowTest, public testing::WithParamInterface<Case> {};
+
 INSTANTIATE_TEST_SUITE_P(Lists, ListRowsTest,
                          testing::Combine(testing::ValuesIn(kListings),
                                           testing::Values(Then::kChange, Then::kLeave, Then::kChangeAndLeave),
@@ -144,10 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListRowsTest,
 
 TEST_P(ListRowsTest, ShowsTheRowsThatAreThere) {
   const auto& [listing, then, steps] = GetParam();
-  listing.open(game());
-  // Scrolled while nothing is made in the background, the view has rows on order that it has not made yet.
+  // Opened and scrolled while nothing is made in the background, the view has rows on order that it has not made yet.
   hand().HoldMaking(0);
+  listing.open(game());
   game().Expect(listing.far, "");
+  ASSERT_GT(hand().BeingMade(), 0) << "the view has no row on order";
   std::vector<ui::Weak<ui::Element>> before;
   for (ui::Element* row : game().Find(listing.list).children()) before.emplace_back(row);
   if (then != Then::kLeave) {
@@ -174,6 +188,17 @@ TEST_P(ListRowsTest, ShowsTheRowsThatAreThere) {
       EXPECT_EQ(shown[place], list.children()[place]) << "in place " << place;
     }
   }
+}
+
+// The layouts of a scene that is left go before its elements do; what they send as they go, such as the pointer
+// leaving the control it rests on, must not reach the game.
+using LeavingTest = WindowTest;
+
+TEST_F(LeavingTest, TheLayoutsThatGoSendTheGameNothing) {
+  game().NewRun(GameModes::Test, RenWuType::ZhaiNan);
+  game().Hover("XieZuoButton");
+  LoadScene(kMainMenuScene);
+  game().WaitForScene(kMainMenuScene);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
+#include <QQmlIncubationController>
 #include <memory>
 #include <string>
 
@@ -22,52 +22,71 @@ void Collect(QtMsgType type, const QMessageLogContext& /*context*/, const QStrin
   if (type != QtDebugMsg && type != QtInfoMsg) complaints += message.toStdString() + "\n";
 }
 
+// A layout of its own on the bridge, with nothing drawn. What it makes in the background waits for Make().
+class BridgeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QtStartsHere()) GTEST_SKIP() << "Qt needs a process of its own";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<QGuiApplication>(argument_count_, arguments_);
+    qInstallMessageHandler(Collect);
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->setIncubationController(&making_);
+  }
+  ~BridgeTest() override {
+    layout_.reset();
+    engine_.reset();
+    qInstallMessageHandler(nullptr);
+  }
+
+  // Its `names` property gathers the names of the rows that its delegates were made for.
+  QObject& Layout(const char* qml, const QVariantMap& models) {
+    QQmlComponent component(engine_.get());
+    component.setData(qml, {});
+    layout_.reset(component.createWithInitialProperties(models));
+    if (layout_ == nullptr) throw std::runtime_error(component.errorString().toStdString());
+    return *layout_;
+  }
+  QVariant Model(ui::Element& element) { return QVariant::fromValue<QObject*>(&bridge.ModelOf(element)); }
+  void Make() { making_.incubateFor(60'000); }
+
+  Bridge bridge{[](const std::function<void()>& input) { input(); }};
+
+ private:
+  int argument_count_ = 1;
+  char name_[12] = "bridge_test";
+  char* arguments_[2] = {name_, nullptr};
+  std::unique_ptr<QGuiApplication> application_;
+  QQmlIncubationController making_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QObject> layout_;
+};
+
 // A page that makes its rows the moment it shows, as a loader or a list that waits to be seen does.
-constexpr char kLayout[] = R"(
-import QtQuick
-Item {
-    property var page
-    property var list
-    property string shown: loader.item ? loader.item.names : ""
-    Loader {
-        id: loader
-        active: page.shown
-        sourceComponent: Column {
-            property string names: ""
-            Repeater {
-                model: list.rows
-                Item {
-                    required property var row
-                    Component.onCompleted: parent.names += row.name
-                }
-            }
-        }
-    }
-}
-)";
-
-TEST(Bridge, TellsTheListsRowsBeforeWhatMakesTheLayoutsBuildThem) {
-  if (!QtStartsHere()) GTEST_SKIP() << "Qt needs a process of its own";
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argument_count = 1;
-  char name[] = "bridge_test";
-  char* arguments[] = {name, nullptr};
-  const QGuiApplication application(argument_count, arguments);
-  qInstallMessageHandler(Collect);
-
+TEST_F(BridgeTest, TellsTheListsRowsBeforeWhatMakesTheLayoutsBuildThem) {
   ui::Group page(nullptr, "Page");
   page.SetShown(false);
   ui::List<ui::Row> list(nullptr, "List");
   list.Add("a");
   list.Add("b");
-  Bridge bridge([](const std::function<void()>& input) { input(); });
-  QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(kLayout, {});
-  const std::unique_ptr<QObject> layout(
-      component.createWithInitialProperties({{"page", QVariant::fromValue<QObject*>(&bridge.ModelOf(page))},
-                                             {"list", QVariant::fromValue<QObject*>(&bridge.ModelOf(list))}}));
-  ASSERT_NE(layout, nullptr) << component.errorString().toStdString();
+  QObject& layout = Layout(R"(
+import QtQuick
+Item {
+    property var page
+    property var list
+    property string names
+    Loader {
+        active: page.shown
+        sourceComponent: Repeater {
+            model: list.rows
+            Item {
+                required property var row
+                Component.onCompleted: names += row.name
+            }
+        }
+    }
+})",
+                           {{"page", Model(page)}, {"list", Model(list)}});
 
   // In one frame the page shows first and then gets new rows; the old ones are gone by the frame's end.
   page.SetShown(true);
@@ -75,9 +94,38 @@ TEST(Bridge, TellsTheListsRowsBeforeWhatMakesTheLayoutsBuildThem) {
   list.Add("c");
   ui::DestroyRemovedRows();
   bridge.Refresh();
-  EXPECT_EQ(layout->property("shown").toString().toStdString(), "c");
+  EXPECT_EQ(layout.property("names").toString().toStdString(), "c");
   EXPECT_EQ(complaints, "");
-  qInstallMessageHandler(nullptr);
+}
+
+// A list that goes with the row that holds it, while the layout that shows that row is still being made.
+TEST_F(BridgeTest, AListThatIsGoneOffersNoRows) {
+  auto list = std::make_unique<ui::List<ui::Row>>(nullptr, "List");
+  list->Add("a");
+  list->Add("b");
+  QObject& layout = Layout(R"(
+import QtQuick
+Item {
+    property var list
+    property string names
+    Loader {
+        asynchronous: true
+        sourceComponent: Repeater {
+            model: list.rows
+            Item {
+                required property var row
+                Component.onCompleted: names += row.name
+            }
+        }
+    }
+})",
+                           {{"list", Model(*list)}});
+
+  list.reset();
+  bridge.Refresh();
+  Make();
+  EXPECT_EQ(layout.property("names").toString().toStdString(), "");
+  EXPECT_EQ(complaints, "");
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what)
     if (Now() > end || !NextFrameDue()) throw Failure("waited in vain for " + std::string(what));
     Frame();
   }
-  AfterInput();
+  Settle();
 }
 
 void Driver::WaitForScene(std::string_view name) {
@@ -179,10 +179,14 @@ void Driver::Frame() {
   if (!missing_.empty()) throw Failure("missing " + std::exchange(missing_, {}));
 }
 
-void Driver::AfterInput() {
-  hand_.Idle();
+void Driver::Settle() {
   for (int frame = 0; frame < kFramesPerInput; ++frame) Frame();
   hand_.Look();
+}
+
+void Driver::AfterInput() {
+  hand_.Idle();
+  Settle();
 }
 
 // A row or a box stands for the first control in it. Of controls that share a name, an enabled one is preferred.

@@ -59,6 +59,9 @@ class Driver {
 
  private:
   void Frame();
+  // The frames that a finger takes to lift, and a look at the picture.
+  void Settle();
+  // As on the desktop, the window goes on with its own work before the game's next frame.
   void AfterInput();
   ui::Element& FindInput(std::string_view name) const;
 

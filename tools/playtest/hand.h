@@ -43,8 +43,8 @@ class Hand {
 
   // Lets the picture catch up with the game, and fails on a complaint from the layouts.
   virtual void Look() {}
-  // The window goes on with its own work, as it does between an input and the game's next frame: its timers, what it
-  // makes in the background and a redraw. What the input changed is not told to the layouts yet.
+  // The window goes on with its own work for as long as it may between an input and the game's next frame: its
+  // timers, what it makes in the background and a redraw. What the input changed is not told to the layouts yet.
   virtual void Idle() {}
   // Fails unless the layouts draw the element.
   virtual void ExpectDrawn(ui::Element& /*element*/) {}
@@ -57,6 +57,8 @@ class Hand {
   // screen is still being made.
   virtual void HoldMaking(int /*steps*/) {}
   virtual void LetMakingGo() {}
+  // How many of those the layouts have begun and not yet made.
+  virtual int BeingMade() { return 0; }
   // How far the layouts have got with a screen: "absent", "being made", "made" (and out of sight) or "shown".
   virtual std::string MadeOf(const ui::Element& /*screen*/) { throw Failure("the layouts need --window"); }
   // The row that each of the list's places shows in the layouts, as many as they have: null where no row is made yet.

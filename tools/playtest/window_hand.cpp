@@ -27,6 +27,8 @@ namespace {
 constexpr int kEnoughForAllRowsMs = 60'000;
 constexpr int kSettleSteps = 2;
 constexpr int kSettleStepMs = 600;
+// The most that passes between an input and the game's next frame.
+constexpr int kFrameMs = 16;
 
 std::string complaints;
 
@@ -105,7 +107,11 @@ class WindowHand final : public Hand, public Machine {
   // As on the desktop: full screen fills the screen, which has the size that the hand was made with.
   Resolution WindowResolution() const override { return {window_.width(), window_.height()}; }
   void SetResolution(Resolution resolution, bool full_screen) override { window_.RequestSize(resolution, full_screen); }
-  void LeavingScene() override { window_.LeaveScene(); }
+  void LeavingScene() override {
+    leaving_ = true;
+    window_.LeaveScene();
+    leaving_ = false;
+  }
 
   void Tap(ui::Element& element) override {
     const QQuickItem& area = TouchAreaOf(element);
@@ -176,6 +182,8 @@ class WindowHand final : public Hand, public Machine {
 
   void Idle() override {
     ProcessEvents();
+    clock_.Advance(kFrameMs);
+    ProcessEvents();
     ThrowComplaints();
   }
 
@@ -213,6 +221,8 @@ class WindowHand final : public Hand, public Machine {
     if (!std::exchange(held_steps_, std::nullopt)) return;
     window_.engine()->setIncubationController(window_incubator_);
   }
+
+  int BeingMade() override { return window_.engine()->incubationController()->incubatingObjectCount(); }
 
   std::string MadeOf(const ui::Element& screen) override {
     const auto loader_in = [](const QQuickItem& item) -> const QQuickItem* {
@@ -266,6 +276,7 @@ class WindowHand final : public Hand, public Machine {
   // No exception may pass through Qt's event loop.
   void RunInput(const std::function<void()>& input) {
     try {
+      if (leaving_) throw Failure("the layouts sent the game an input while their scene was being left");
       input();
     } catch (...) {
       thrown_ = std::current_exception();
@@ -378,6 +389,7 @@ class WindowHand final : public Hand, public Machine {
   QPointingDevice* screen_ = QTest::createTouchDevice();
   bool pointer_rests_ = false;
   std::exception_ptr thrown_;
+  bool leaving_ = false;
   std::optional<int> held_steps_;
   QQmlIncubationController held_incubator_;
   QQmlIncubationController* window_incubator_ = nullptr;

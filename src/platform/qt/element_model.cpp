@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/bridge.h"
 #include "platform/ui/input.h"
@@ -37,12 +38,15 @@ ElementModel::~ElementModel() {
 
 ElementModel* ElementModel::Of(const ui::Element& element) { return static_cast<ElementModel*>(element.observer()); }
 
+// A list that is gone offers no rows: a view that outlives it a moment, in a row that has gone with it, would find no
+// element behind those it has not made yet.
 void ElementModel::RefreshRows() {
-  if (rows_ != nullptr && element_ != nullptr) rows_->Show(element_->children());
+  stale_ = false;  // a change from here on is told in the next round
+  if (rows_ != nullptr) rows_->Show(element_ != nullptr ? element_->children() : std::vector<ui::Element*>{});
 }
 
+// After RefreshRows.
 void ElementModel::Refresh() {
-  stale_ = false;
   if (element_ == nullptr) return;
   const ui::State before = std::exchange(state_, element_->state());
   const int count = static_cast<int>(element_->children().size());

@@ -41,7 +41,7 @@ class ElementModel final : public QQmlPropertyMap, private ui::Observer {
   // Null once the element is destroyed.
   ui::Element* element() const { return element_; }
 
-  // Takes over what changed in the element and tells QML: a list's rows, and then all else.
+  // Take over what changed in the element and tell QML: first a list's rows, then all else.
   void RefreshRows();
   void Refresh();
 

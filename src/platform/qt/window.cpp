@@ -83,13 +83,14 @@ void Window::Present() {
 }
 
 // At once, not later as a loader would: until they go, the layouts may still make rows of the scene's lists in the
-// background, and they would ask for rows that are gone. What they send as they go is not the player's.
+// background, and they would ask for rows that are gone. What they send as they go, from the moment the loader lets go
+// of them, is not the player's: a control under the pointer says that the pointer has left it.
 void Window::LeaveScene() {
   if (shown_scene_.get() == nullptr || rootObject() == nullptr) return;
   shown_scene_ = nullptr;
+  bridge_.HoldInput(true);
   QVariant left;
   QMetaObject::invokeMethod(rootObject(), "leaveScene", Q_RETURN_ARG(QVariant, left));
-  bridge_.HoldInput(true);
   delete left.value<QObject*>();
   bridge_.HoldInput(false);
 }

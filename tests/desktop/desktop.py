@@ -123,6 +123,74 @@ print("gone" if gone else
 HOLD = 5
 
 
+def game_window(pid):
+    """The game's window, once the X server shows it: a visible window of the process that is at least half as wide as
+    the smallest the game takes (Qt makes smaller ones of its own), or None."""
+    for window in run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False).split():
+        match = re.search(r"Geometry: (\d+)x(\d+)", run("xdotool", "getwindowgeometry", window, check=False))
+        if match and int(match.group(1)) >= SMALLEST[0] // 2:
+            return window
+    return None
+
+
+def holders(window):
+    """What else holds the pointer or the keyboard now ("pointer", "keyboard"), or ["gone"] if the game's window is
+    not viewable. Asked in a process of its own, because Xlib ends a process whose X server has gone."""
+    try:
+        result = subprocess.run([sys.executable, "-S", "-c", HOLD_TEST, window], capture_output=True, text=True,
+                                timeout=PATIENCE, stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the X server did not answer about the pointer and keyboard within {PATIENCE} s") from None
+    if result.returncode != 0:
+        raise Failure(f"cannot ask the X server {os.environ.get('DISPLAY')} about the pointer and the keyboard: "
+                      f"{result.stderr.strip()}")
+    return result.stdout.split()
+
+
+def lying_over(window):
+    """The viewable windows that lie over the game's window and cover some of it, the top one first: each one's id,
+    name and class as xwininfo gives them, its size and place, and whether it is override-redirect (as a program's menu
+    is: no manager places it)."""
+    info = run("xwininfo", "-id", window, check=False)
+    numbers = [re.search(rf"{name}: +(-?\d+)", info) for name in
+               ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    if not all(numbers):
+        return ["(the game's window is gone)"]
+    left, top, width, height = (int(number.group(1)) for number in numbers)
+    # The game's window lies in the manager's frame, if there is one: the frame is the root's child.
+    outer = int(window)
+    while True:
+        tree = run("xwininfo", "-children", "-id", str(outer), check=False)
+        root, parent = (re.search(rf"{name} window id: (0x[0-9a-f]+)", tree) for name in ("Root", "Parent"))
+        if not root or not parent or parent.group(1) == root.group(1):
+            break
+        outer = int(parent.group(1), 16)
+    over = []
+    for line in run("xwininfo", "-root", "-children", check=False).splitlines():  # the top one first
+        match = re.match(r"\s+(0x[0-9a-f]+) (.*?)  (\d+)x(\d+)\+-?\d+\+-?\d+  \+(-?\d+)\+(-?\d+)$", line)
+        if not match:
+            continue
+        other, names = match.group(1), match.group(2)
+        w, h, x, y = map(int, match.group(3, 4, 5, 6))
+        if int(other, 16) == outer:
+            break
+        if x >= left + width or y >= top + height or x + w <= left or y + h <= top:
+            continue
+        state = run("xwininfo", "-id", other, check=False)
+        if "IsViewable" in state:
+            redirect = ", override-redirect" if "Override Redirect State: yes" in state else ""
+            over.append(f"{other} {names}  {w}x{h}+{x}+{y}{redirect}")
+    return over
+
+
+def held_failure(held, seconds, window, where):
+    """What a check says when another client has gone on holding the pointer or the keyboard."""
+    devices = " and the ".join(held)
+    return Failure(f"the {devices} {'are' if len(held) > 1 else 'is'} held by another client: refused for "
+                   f"{seconds:.0f} s{where}; over the game's window lie, the top one first:\n  " +
+                   ("\n  ".join(lying_over(window)) or "nothing"))
+
+
 class Target:
     def __init__(self, words):
         self.kind = words[0]
@@ -380,16 +448,7 @@ class Desktop:
         return [int(number, 16) for number in re.findall(r"0x[0-9a-f]+", text.split("#", 1)[-1])] if "#" in text else []
 
     def find_window(self):
-        def found():
-            ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid), check=False).split()
-            for window in ids:
-                geometry = run("xdotool", "getwindowgeometry", window, check=False)
-                match = re.search(r"Geometry: (\d+)x(\d+)", geometry)
-                if match and int(match.group(1)) >= SMALLEST[0] // 2:
-                    self.window = window
-                    return True
-            return False
-        self.until(found, "the game's window")
+        self.window = self.until(lambda: game_window(self.game.pid), "the game's window")
         if self.wm is not None:
             # Until the manager has taken the window in and given it the focus, as it does to each new window, it may
             # still move the window, and keys go elsewhere (the key that tells a missed click among them).
@@ -476,6 +535,7 @@ class Desktop:
         pointer = lambda report: report.inputs - report.keys
         asked = time.monotonic() + PROBE_AFTER
         probe = None
+        self.held_since = None
 
         def holds():
             nonlocal probe, asked
@@ -505,15 +565,14 @@ class Desktop:
         def let_go():
             state = self.let_go()
             return None if state == "held" else state
+        self.held_since = None  # a hold seen in an earlier wait has ended since: that wait went on
         if self.until(let_go, "the pointer and the keyboard to be let go") == "no window" and device == "pointer":
             raise Failure(f"the pointer input {' '.join(words)} is refused: the game has no window ({self.report()})")
 
     def let_go(self):
         """"free" if nothing else holds the pointer or the keyboard now, "held" while something does, or "no window" if
         the game has none to take them on. Fails once a hold lasts (see HOLD), and tells what lies over the window."""
-        if self.game is None or self.window is None:
-            return "no window"
-        held = self.holders()
+        held = holders(self.window) if self.game is not None and self.window is not None else ["gone"]
         if held == ["gone"] or not held:
             self.held_since = None
             return "no window" if held else "free"
@@ -521,61 +580,9 @@ class Desktop:
             self.held_since = time.monotonic()
             self.caught_up()
         elif time.monotonic() > self.held_since + HOLD:
-            devices = " and the ".join(held)
             caught_up = " and after the window manager had caught up" if self.wm is not None else ""
-            seconds = time.monotonic() - self.held_since
-            raise Failure(f"the {devices} {'are' if len(held) > 1 else 'is'} held by another client: refused for "
-                          f"{seconds:.0f} s{caught_up} ({self.report()}); over the game's window lie, the top one "
-                          "first:\n  " + ("\n  ".join(self.lying_over()) or "nothing"))
+            raise held_failure(held, time.monotonic() - self.held_since, self.window, f"{caught_up} ({self.report()})")
         return "held"
-
-    def holders(self):
-        """What else holds the pointer or the keyboard now ("pointer", "keyboard"), or ["gone"] if the game's window is
-        not viewable. Asked in a process of its own, because Xlib ends a process whose X server has gone."""
-        try:
-            result = subprocess.run([sys.executable, "-S", "-c", HOLD_TEST, self.window], capture_output=True,
-                                    text=True, timeout=PATIENCE, stdin=subprocess.DEVNULL)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the X server did not answer about the pointer and keyboard within {PATIENCE} s") from None
-        if result.returncode != 0:
-            raise Failure(f"cannot ask the X server {os.environ.get('DISPLAY')} about the pointer and the keyboard: "
-                          f"{result.stderr.strip()}")
-        return result.stdout.split()
-
-    def lying_over(self):
-        """The viewable windows that lie over the game's window and cover some of it, the top one first: each one's id,
-        name and class as xwininfo gives them, its size and place, and whether it is override-redirect (as a program's
-        menu is: no manager places it)."""
-        info = run("xwininfo", "-id", self.window, check=False)
-        numbers = [re.search(rf"{name}: +(-?\d+)", info) for name in
-                   ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
-        if not all(numbers):
-            return ["(the game's window is gone)"]
-        left, top, width, height = (int(number.group(1)) for number in numbers)
-        # The game's window lies in the manager's frame, if there is one: the frame is the root's child.
-        outer = int(self.window)
-        while True:
-            tree = run("xwininfo", "-children", "-id", str(outer), check=False)
-            root, parent = (re.search(rf"{name} window id: (0x[0-9a-f]+)", tree) for name in ("Root", "Parent"))
-            if not root or not parent or parent.group(1) == root.group(1):
-                break
-            outer = int(parent.group(1), 16)
-        over = []
-        for line in run("xwininfo", "-root", "-children", check=False).splitlines():  # the top one first
-            match = re.match(r"\s+(0x[0-9a-f]+) (.*?)  (\d+)x(\d+)\+-?\d+\+-?\d+  \+(-?\d+)\+(-?\d+)$", line)
-            if not match:
-                continue
-            window, names = match.group(1), match.group(2)
-            w, h, x, y = map(int, match.group(3, 4, 5, 6))
-            if int(window, 16) == outer:
-                break
-            if x >= left + width or y >= top + height or x + w <= left or y + h <= top:
-                continue
-            state = run("xwininfo", "-id", window, check=False)
-            if "IsViewable" in state:
-                redirect = ", override-redirect" if "Override Redirect State: yes" in state else ""
-                over.append(f"{window} {names}  {w}x{h}+{x}+{y}{redirect}")
-        return over
 
     def tap(self, target, button=1, wait=True):
         self.xdo("pointer", "mousemove", "--window", self.window, str(target.x), str(target.y), "click", str(button),
@@ -707,3 +714,28 @@ class Desktop:
             return self.options().get("SettingVersion", 1) <= 1
         except (FileNotFoundError, json.JSONDecodeError):
             return True
+
+
+def main():
+    """desktop.py ready PID: waits until no other client holds the pointer or the keyboard of the game whose process
+    that is, for the checks written in bash, which start no window manager; says why and ends with status 1 if one goes
+    on holding either for HOLD seconds, or if the game has no window."""
+    if len(sys.argv) != 3 or sys.argv[1] != "ready":
+        sys.exit(main.__doc__)
+    try:
+        window = game_window(sys.argv[2])
+        if window is None:
+            raise Failure("the game has no window")
+        since = time.monotonic()
+        while held := holders(window):
+            if held == ["gone"]:
+                raise Failure("the game has no window")
+            if time.monotonic() > since + HOLD:
+                raise held_failure(held, time.monotonic() - since, window, "")
+            time.sleep(0.05)
+    except Failure as failure:
+        sys.exit(str(failure))
+
+
+if __name__ == "__main__":
+    main()

@@ -6,7 +6,7 @@
 
 check=${0##*/}
 build=$(realpath "$1")
-desktop=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd) # this folder, with the session bus's settings
+desktop=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd) # this folder: the session bus's settings, desktop.py
 folder=$(mktemp -d)
 log=$folder/log
 reach=$folder/reach
@@ -94,11 +94,19 @@ end_game() {
   ! grep -qE '^Missing|^Cannot play|\.qml:[0-9]' "$log" || fail "the installed game complains"
 }
 
+# free_to_send: waits until no other client holds the pointer or the keyboard, and fails, saying what lies over the
+# game's window, if one goes on holding either (see desktop.py).
+free_to_send() {
+  local why
+  why=$(python3 -S "$desktop/desktop.py" ready "$game" 2>&1) || fail "$why"
+}
+
 # tap_pixel: clicks at x y once the window is settled, and waits until the window has taken the press and the release.
 tap_pixel() {
   within $patience settled || fail "the window does not settle at $(place)"
   local before
   before=$(inputs)
+  free_to_send
   xdotool mousemove "$x" "$y" click 1
   within $patience took $((before + 2)) || fail "the window does not take a click at $x $y in $(place)"
 }

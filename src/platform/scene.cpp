@@ -39,7 +39,7 @@ void LoadScene(std::string_view name) { requested = name; }
 
 void UnloadScene() {
   requested.reset();
-  if (active) Host::Current().LeavingScene();
+  if (active) Host::Current().LeavingScene();  // before anything that it shows goes
   ui::DestroyRemovedRows();
   active.reset();
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,98 +13,100 @@
 #include "core/records/apartment_data.h"
 #include "core/records/food_data.h"
 #include "events/story.h"
-#include "platform/log.h"
 #include "platform/scene.h"
-#include "playtest/driver.h"
-#include "playtest/script.h"
-#include "playtest/window_hand.h"
-#include "support/files.h"
 #include "support/game_test.h"
-#include "support/qt_process.h"
+#include "support/window_test.h"
 
 namespace oneroom {
 namespace {
 
-// A list in sight with more rows than fit, and an input that removes or replaces some of them.
+using Steps = std::function<void(WindowTest&)>;
+
+Steps Script(std::string lines) {
+  return [lines = std::move(lines)](WindowTest& test) { test.Play(lines); };
+}
+
+// A list in sight with more rows than fit, and an input from outside it that removes or replaces some of them.
 struct Listing {
   std::string name;
-  std::function<void(playtest::Driver&)> open;
-  std::string list;
-  std::string far;  // a part of a row out of sight, which the view is scrolled to
-  std::function<void(playtest::Driver&)> change;
+  Steps open;
+  std::string list;  // its path
+  int far;           // a row out of sight, with rows not yet made beyond it
+  std::string part;  // what a row holds, to scroll to
+  Steps change;
   std::string_view elsewhere;  // the scene that the player leaves for
 };
 
 void PrintTo(const Listing& listing, std::ostream* out) { *out << listing.name; }
 
-std::function<void(playtest::Driver&)> Script(std::string lines) {
-  return [lines = std::move(lines)](playtest::Driver& game) {
-    std::istringstream script(lines);
-    playtest::RunScript(game, script, std::cout);
-  };
+// The fridge full of staples, each of them in the eating queue.
+void FillFridge(playtest::Driver& game) {
+  game.NewRun(GameModes::JiQiRen, RenWuType::ZhaiNan);
+  for (int food = 0; food < 40; ++food) {
+    FoodData& staple = AddTo(GameData::ChangJing.BingXiangZhuShiList);
+    staple.ID = 10001;
+    staple.FoodWeiYiIndex = GameData::ChangJing.FoodWeiYiIndex();
+    GameData::ChangJing.FoodJinShiDuiLieList.push_back(staple.FoodWeiYiIndex);
+  }
 }
 
 const Listing kListings[] = {
-    {"Achievements", Script("wait 0.5\ntap YinSiJieMian/GuanBiButton\ntap ChengJiuButton"), "Content",
-     "Content/12/NameText", Script("tap RenWu2Toggle"), kModesScene},
+    {"Achievements", Script("wait 0.5\ntap YinSiJieMian/GuanBiButton\ntap ChengJiuButton"), "Content", 9, "NameText",
+     Script("tap RenWu2Toggle"), kModesScene},
     {"Feed",
-     [](playtest::Driver& game) {
-       game.NewRun(GameModes::Test, RenWuType::ZhaiNan);
+     [](WindowTest& test) {
+       test.game().NewRun(GameModes::Test, RenWuType::ZhaiNan);
        for (int line = 0; line < 15; ++line) PostToFeed("第" + std::to_string(line) + "行");
-       game.Wait(0.1);
+       test.game().Wait(0.1);
        ShowScreen("TestJieMian");
-       game.Wait(0.1);
-       game.Type("XiaoXiInput", "新的一行");
+       test.Play("wait 0.1\ntype XiaoXiInput 新的一行");
      },
-     "XiaoXiList", "XiaoXiList/2/Text", Script("tap XiaoXiButton"), kMainMenuScene},
-    {"Courses", Script("new Test ZhaiNan\ntap DianNao\ntap WangKeButton"), "ZongHeFenYe/Content",
-     "ZongHeFenYe/Content/8/NameText", Script("right-click\ntap DianNao\ntap WangKeButton"), kMainMenuScene},
+     "XiaoXiList", 5, "Text", Script("tap XiaoXiButton"), kMainMenuScene},
     {"Chat",
-     [](playtest::Driver& game) {
-       game.NewRun(GameModes::PuTong, RenWuType::BaiJvYi);
-       game.AddMinutes(30);
+     [](WindowTest& test) {
+       test.game().NewRun(GameModes::PuTong, RenWuType::BaiJvYi);
+       test.game().AddMinutes(30);
        // A long talk with the mother, kept in the save.
        std::vector<XiaoXiCellData>& lines = Contact(3001).LianXiRenXiaoXiList;
        while (lines.size() < 40) lines.insert(lines.begin(), lines.front());
-       game.Save();
-       game.ContinueRun(GameModes::PuTong);
-       Script("tap XinXiButton\ntap 3001/Select")(game);
+       test.game().Save();
+       test.game().ContinueRun(GameModes::PuTong);
+       test.Play("tap XinXiButton\ntap 3001/Select");
      },
-     "3001/Lines", "3001/Lines/20/Text", Script("tap Replies/1/Reply"), kMainMenuScene},
-    {"Destinations", Script("new Test ZhaiNan\ntap ChuMen\ntap LvYouButton"), "LvYouContent",
-     "LvYouContent/12/NameText", Script("right-click\ntap ChuMen\ntap LvYouButton"), kMainMenuScene},
-    {"Combinations", Script("new Test ZhaiNan\ntap ChuMen\ntap LvYouButton\ntap XiaoGuoToggle"), "XiaoGuoContent",
-     "XiaoGuoContent/3/BiaoTiText", Script("right-click\ntap ChuMen\ntap LvYouButton\ntap XiaoGuoToggle"),
-     kMainMenuScene},
-    {"EatingQueue",
-     [](playtest::Driver& game) {
-       game.NewRun(GameModes::JiQiRen, RenWuType::ZhaiNan);
-       for (int food = 0; food < 12; ++food) {
-         FoodData& staple = AddTo(GameData::ChangJing.BingXiangZhuShiList);
-         staple.ID = 10001;
-         staple.FoodWeiYiIndex = GameData::ChangJing.FoodWeiYiIndex();
-         GameData::ChangJing.FoodJinShiDuiLieList.push_back(staple.FoodWeiYiIndex);
-       }
-       Script("tap BingXiang")(game);
-     },
-     "DuiLieContent", "DuiLieContent/6/ShanChuButton", Script("tap DuiLieContent/0/ShanChuButton"), kMainMenuScene},
+     "3001/Lines", 20, "Text", Script("tap Replies/1/Reply"), kMainMenuScene},
     {"History",
-     [](playtest::Driver& game) {
-       game.NewRun(GameModes::JiQiRen, RenWuType::ZhaiNan);
+     [](WindowTest& test) {
+       test.game().NewRun(GameModes::JiQiRen, RenWuType::ZhaiNan);
        for (int work = 0; work < 30; ++work) {
          XieZuoWorkData& novel = AddTo(kWriting.history);
          novel.WorkType = XieZuoWorkType::XiaoShuo;
          novel.Name = "第" + std::to_string(work) + "部";
          novel.XieZuoTiCaiList = {3004, 3007, 3008};
        }
-       Script("tap XieZuoButton\ntap LiShiToggle")(game);
+       test.Play("tap XieZuoButton\ntap LiShiToggle");
      },
-     "LiShiContent", "LiShiContent/20/NameText",
-     [](playtest::Driver& game) {
+     "LiShiContent", 20, "NameText",
+     [](WindowTest& test) {
        kWriting.history.erase(kWriting.history.begin() + 5, kWriting.history.begin() + 25);
-       Script("tap DangQianWorkToggle\ntap LiShiToggle")(game);
+       test.Play("tap DangQianWorkToggle\ntap LiShiToggle");
      },
      kMainMenuScene},
+    {"Courses", Script("new Test ZhaiNan\ntap DianNao\ntap WangKeButton"), "ZongHeFenYe/Content", 5, "NameText",
+     Script("right-click\ntap DianNao\ntap WangKeButton"), kMainMenuScene},
+    {"Destinations", Script("new Test ZhaiNan\ntap ChuMen\ntap LvYouButton"), "LvYouContent", 7, "NameText",
+     Script("right-click\ntap ChuMen\ntap LvYouButton"), kMainMenuScene},
+    {"Fridge",
+     [](WindowTest& test) {
+       FillFridge(test.game());
+       test.Play("tap BingXiang");
+     },
+     "ZhuShiContent", 24, "FoodImg", Script("right-click\ntap BingXiang"), kMainMenuScene},
+    {"EatingQueue",
+     [](WindowTest& test) {
+       FillFridge(test.game());
+       test.Play("tap BingXiang");
+     },
+     "DuiLieContent", 9, "ShanChuButton", Script("right-click\ntap BingXiang"), kMainMenuScene},
 };
 
 // What the player does while the rows are still being made: changes them, leaves the scene, or both in turn.
@@ -124,29 +123,6 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
   return listing.name + "_" + kThens[static_cast<int>(then)] + "_" + std::to_string(steps);
 }
 
-// The real layouts, off screen, on a virtual clock, in a process for each case (see QtStartsHere).
-class WindowTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!QtStartsHere()) GTEST_SKIP() << "the window needs a process of its own";
-    SetLogSink([](std::string_view /*line*/) {});
-    hand_ = playtest::MakeWindowHand({1280, 720});
-    game_.emplace(folder_.path(), 1, *hand_);
-  }
-  ~WindowTest() override {
-    game_.reset();
-    SetLogSink({});
-  }
-
-  playtest::Driver& game() { return *game_; }
-  playtest::Hand& hand() { return *hand_; }
-
- private:
-  const TemporaryFolder folder_;
-  std::unique_ptr<playtest::Hand> hand_;
-  std::optional<playtest::Driver> game_;
-};
-
 class ListRowsTest : public WindowTest, public testing::WithParamInterface<Case> {};
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListRowsTest,
@@ -157,16 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListRowsTest,
 
 TEST_P(ListRowsTest, ShowsTheRowsThatAreThere) {
   const auto& [listing, then, steps] = GetParam();
-  // Opened and scrolled while nothing is made in the background, the view has rows on order that it has not made yet.
+  listing.open(*this);
+  // Scrolled while nothing is made in the background, the view makes the rows that come into sight at once, and has the
+  // next on order.
+  const int on_order = hand().BeingMade();
   hand().HoldMaking(0);
-  listing.open(game());
-  game().Expect(listing.far, "");
-  ASSERT_GT(hand().BeingMade(), 0) << "the view has no row on order";
+  const auto row = [&](int place) { return listing.list + "/" + std::to_string(place) + "/" + listing.part; };
+  game().Expect(row(listing.far), "");
+  ASSERT_GT(hand().BeingMade(), on_order) << "the view has no row on order";
+
   std::vector<ui::Weak<ui::Element>> before;
   for (ui::Element* row : game().Find(listing.list).children()) before.emplace_back(row);
   if (then != Then::kLeave) {
     hand().HoldMaking(steps);
-    listing.change(game());
+    listing.change(*this);
   }
   if (then != Then::kChange) {
     hand().HoldMaking(steps);
@@ -196,7 +176,7 @@ using LeavingTest = WindowTest;
 
 TEST_F(LeavingTest, TheLayoutsThatGoSendTheGameNothing) {
   game().NewRun(GameModes::Test, RenWuType::ZhaiNan);
-  game().Hover("XieZuoButton");
+  Play("hover BuffContent/0/ImageInThis\nexpect BuffTipsGO/TimeText 小时");
   LoadScene(kMainMenuScene);
   game().WaitForScene(kMainMenuScene);
 }

@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
-#include <utility>
 
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/screen.h"
-#include "playtest/driver.h"
-#include "playtest/script.h"
-#include "playtest/window_hand.h"
-#include "support/files.h"
-#include "support/qt_process.h"
+#include "support/window_test.h"
 
 namespace oneroom {
 namespace {
@@ -82,38 +73,13 @@ ui::Screen* FindScreen(ui::Element& element, std::string_view name) {
 
 std::string TopScreen() { return ui::Screen::Top() != nullptr ? ui::Screen::Top()->name() : "none"; }
 
-// The real layouts, off screen, on a virtual clock, in a process for each case (see QtStartsHere).
-class MadeAheadTest : public testing::TestWithParam<Case> {
+class MadeAheadTest : public WindowTest, public testing::WithParamInterface<Case> {
  protected:
-  void SetUp() override {
-    if (!QtStartsHere()) GTEST_SKIP() << "the window needs a process of its own";
-    SetLogSink([](std::string_view /*line*/) {});
-    hand_ = playtest::MakeWindowHand({1280, 720});
-    game_.emplace(folder_.path(), 1, *hand_);
-  }
-  ~MadeAheadTest() override {
-    game_.reset();
-    SetLogSink({});
-  }
-
-  playtest::Driver& game() { return *game_; }
-  playtest::Hand& hand() { return *hand_; }
-
-  void Play(const std::string& lines) {
-    std::istringstream script(lines);
-    playtest::RunScript(game(), script, std::cout);
-  }
-
   std::string MadeOf(const std::string& name) {
     const ui::Screen* screen = FindScreen(*ActiveScene(), name);
     if (screen == nullptr) throw playtest::Failure("the scene has no screen " + name);
     return hand().MadeOf(*screen);
   }
-
- private:
-  const TemporaryFolder folder_;
-  std::unique_ptr<playtest::Hand> hand_;
-  std::optional<playtest::Driver> game_;
 };
 
 INSTANTIATE_TEST_SUITE_P(

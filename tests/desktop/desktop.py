@@ -565,7 +565,7 @@ class Desktop:
         def let_go():
             state = self.let_go()
             return None if state == "held" else state
-        self.held_since = None  # a hold seen in an earlier wait has ended since: that wait went on
+        self.held_since = None  # each wait gives a hold its full bound
         if self.until(let_go, "the pointer and the keyboard to be let go") == "no window" and device == "pointer":
             raise Failure(f"the pointer input {' '.join(words)} is refused: the game has no window ({self.report()})")
 

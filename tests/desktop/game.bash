@@ -101,6 +101,21 @@ free_to_send() {
   why=$(python3 -S "$desktop/desktop.py" ready "$game" 2>&1) || fail "$why"
 }
 
+# taken COUNT: waits until the window has taken that many inputs, and asks now and then whether another client has
+# taken the pointer or the keyboard since the input was sent: then the input may never arrive.
+taken() {
+  local end=$((SECONDS + patience)) asked=$SECONDS
+  until took "$1"; do
+    [[ -z $game ]] || kill -0 "$game" 2>/dev/null || fail "the game has ended"
+    ((SECONDS < end)) || return 1
+    if ((SECONDS > asked)); then
+      free_to_send
+      asked=$SECONDS
+    fi
+    sleep 0.1
+  done
+}
+
 # tap_pixel: clicks at x y once the window is settled, and waits until the window has taken the press and the release.
 tap_pixel() {
   within $patience settled || fail "the window does not settle at $(place)"
@@ -108,7 +123,7 @@ tap_pixel() {
   before=$(inputs)
   free_to_send
   xdotool mousemove "$x" "$y" click 1
-  within $patience took $((before + 2)) || fail "the window does not take a click at $x $y in $(place)"
+  taken $((before + 2)) || fail "the window does not take a click at $x $y in $(place)"
 }
 
 # click PLACE: once the player is at that place, clicks the rehearsal's next pixel, and again if the game took the click

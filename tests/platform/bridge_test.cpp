@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/qt/element_model.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/list.h"
 #include "support/qt_process.h"
 
@@ -98,6 +99,40 @@ Item {
   EXPECT_EQ(complaints, "");
 }
 
+// A row that the layouts' answer to one change adds while the frame's changes are being told.
+TEST_F(BridgeTest, KeepsWhatChangesWhileItTells) {
+  ui::Group page(nullptr, "Page");
+  page.SetShown(false);
+  ui::List<ui::Row> list(nullptr, "List");
+  ui::Button more(nullptr, "More", [&] { list.Add("b"); });
+  QObject& layout = Layout(R"(
+import QtQuick
+Item {
+    property var page
+    property var list
+    property var more
+    property string names
+    Connections {
+        target: page
+        function onShownChanged() { more.tap() }
+    }
+    Repeater {
+        model: list.rows
+        Item {
+            required property var row
+            Component.onCompleted: names += row.name
+        }
+    }
+})",
+                           {{"page", Model(page)}, {"list", Model(list)}, {"more", Model(more)}});
+
+  page.SetShown(true);
+  list.Add("a");
+  bridge.Refresh();
+  EXPECT_EQ(layout.property("names").toString().toStdString(), "ab");
+  EXPECT_EQ(complaints, "");
+}
+
 // A list that goes with the row that holds it, while the layout that shows that row is still being made.
 TEST_F(BridgeTest, AListThatIsGoneOffersNoRows) {
   auto list = std::make_unique<ui::List<ui::Row>>(nullptr, "List");
@@ -107,14 +142,15 @@ TEST_F(BridgeTest, AListThatIsGoneOffersNoRows) {
 import QtQuick
 Item {
     property var list
-    property string names
+    property int count: loader.item ? loader.item.count : -1
     Loader {
+        id: loader
         asynchronous: true
         sourceComponent: Repeater {
             model: list.rows
             Item {
                 required property var row
-                Component.onCompleted: names += row.name
+                Component.onCompleted: row.name
             }
         }
     }
@@ -124,7 +160,7 @@ Item {
   list.reset();
   bridge.Refresh();
   Make();
-  EXPECT_EQ(layout.property("names").toString().toStdString(), "");
+  EXPECT_EQ(layout.property("count").toInt(), 0);
   EXPECT_EQ(complaints, "");
 }
 

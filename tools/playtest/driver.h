@@ -59,7 +59,7 @@ class Driver {
 
  private:
   void Frame();
-  // The frames that a finger takes to lift, and a look at the picture.
+  // A few more frames, as a finger takes to lift, and a look at the picture.
   void Settle();
   // As on the desktop, the window goes on with its own work before the game's next frame.
   void AfterInput();

@@ -43,8 +43,9 @@ class Hand {
 
   // Lets the picture catch up with the game, and fails on a complaint from the layouts.
   virtual void Look() {}
-  // The window goes on with its own work for as long as it may between an input and the game's next frame: its
-  // timers, what it makes in the background and a redraw. What the input changed is not told to the layouts yet.
+  // The window goes on with its own work, as between an input and the game's next frame: its timers run for a frame's
+  // time, it makes what is made in the background (all of it, unless that is held) and draws. What the input changed
+  // is not told to the layouts yet.
   virtual void Idle() {}
   // Fails unless the layouts draw the element.
   virtual void ExpectDrawn(ui::Element& /*element*/) {}

@@ -27,7 +27,7 @@ namespace {
 constexpr int kEnoughForAllRowsMs = 60'000;
 constexpr int kSettleSteps = 2;
 constexpr int kSettleStepMs = 600;
-// The most that passes between an input and the game's next frame.
+// What passes between an input and the game's next frame on a window that keeps up.
 constexpr int kFrameMs = 16;
 
 std::string complaints;

@@ -91,8 +91,10 @@ void ElementModel::setValue(double value) {
   Send([value](ui::Element& element) { ui::EnterValue(element, static_cast<float>(value)); });
 }
 
-// The field already shows this text, so it must hear of it even if the game puts the old one back.
+// The field already shows this text, so it must hear of it even if the game puts the old one back. A model whose
+// element is gone may be deleted at any moment, so it is marked for no refresh.
 void ElementModel::setText(const QString& text) {
+  if (element_ == nullptr) return;
   state_.text = text.toStdString();
   ElementChanged();
   Send([this](ui::Element& element) { ui::EnterText(element, state_.text); });

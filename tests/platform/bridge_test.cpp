@@ -133,6 +133,50 @@ Item {
   EXPECT_EQ(complaints, "");
 }
 
+// A row that holds a list of its own, which only the front row's layout shows.
+struct Holder : ui::Row {
+  explicit Holder(std::string name) : Row(std::move(name)) {}
+  ui::List<ui::Row> inner{this, "Inner"};
+};
+
+// A row that moves to the front while its list loses a row that no layout has made yet: the front row's layout now
+// shows that list, and finds its rows as they are.
+TEST_F(BridgeTest, TellsInnerListsBeforeTheListsThatHoldThem) {
+  ui::List<Holder> list(nullptr, "List");
+  list.Add("a");
+  Holder& b = list.Add("b");
+  ui::Row& gone = b.inner.Add("x");
+  QObject& layout = Layout(R"(
+import QtQuick
+Item {
+    property var list
+    property string names
+    Repeater {
+        model: list.rows
+        Item {
+            required property var row
+            required property int index
+            Repeater {
+                model: index === 0 ? row.Inner.rows : null
+                Item {
+                    required property var row
+                    Component.onCompleted: names += row.name
+                }
+            }
+        }
+    }
+})",
+                           {{"list", Model(list)}});
+
+  list.MoveToFront(b);
+  b.inner.Remove(gone);
+  b.inner.Add("y");
+  ui::DestroyRemovedRows();
+  bridge.Refresh();
+  EXPECT_EQ(layout.property("names").toString().toStdString(), "y");
+  EXPECT_EQ(complaints, "");
+}
+
 // A list that goes with the row that holds it, while the layout that shows that row is still being made.
 TEST_F(BridgeTest, AListThatIsGoneOffersNoRows) {
   auto list = std::make_unique<ui::List<ui::Row>>(nullptr, "List");

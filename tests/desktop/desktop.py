@@ -183,16 +183,15 @@ def lying_over(window):
     return over
 
 
-def held_failure(held, seconds, window, where, seen=()):
-    """What a check says when another client has gone on holding the pointer or the keyboard: what lay over the game's
-    window when the hold began (`seen`, as lying_over gave it then), and what else lies over it now."""
+def held_failure(held, seconds, window, where, seen=None):
+    """What a check says when another client has gone on holding the pointer or the keyboard: what lies over the game's
+    window, and what lay over it when the hold began (`seen`, as lying_over gave it then) if that was otherwise."""
     devices = " and the ".join(held)
-    over = list(seen)
-    told = {line.split()[0] for line in seen}  # each line begins with the window's id
-    over += [line for line in lying_over(window) if line.split()[0] not in told]
+    listed = lambda over: "\n  " + ("\n  ".join(over) or "nothing")
+    now = lying_over(window)
     return Failure(f"the {devices} {'are' if len(held) > 1 else 'is'} held by another client: refused for "
-                   f"{seconds:.0f} s{where}; over the game's window lie, the top one first:\n  " +
-                   ("\n  ".join(over) or "nothing"))
+                   f"{seconds:.0f} s{where}; over the game's window lie, the top one first:{listed(now)}" +
+                   (f"\nand when the hold began:{listed(seen)}" if seen is not None and seen != now else ""))
 
 
 class Target:
@@ -280,7 +279,7 @@ class Desktop:
         self.manager_restarts = 0
         self.missed_inputs = 0
         self.held_since = None  # when something else was first seen holding the pointer or the keyboard, of late
-        self.over_when_held = []  # what lay over the game's window then
+        self.over_when_held = None  # what lay over the game's window then
         self.log_path = os.path.join(folder, "log")
         self.report_path = os.path.join(folder, "reach")
         self.data = os.path.join(folder, "data", "oneroom")
@@ -490,10 +489,10 @@ class Desktop:
         except FileNotFoundError:
             return Report("")
 
-    def until(self, holds, what, watch=True, patience=PATIENCE):
+    def until(self, holds, what, watch=True):
         """Waits until `holds` gives something true, and returns it; a file it reads may be missing or half there, and
         it is asked again."""
-        end = time.monotonic() + patience
+        end = time.monotonic() + PATIENCE
         while True:
             if watch:
                 self.alive()
@@ -503,7 +502,7 @@ class Desktop:
             except (FileNotFoundError, json.JSONDecodeError):
                 pass
             if time.monotonic() > end:
-                raise Failure(f"waited {patience} s in vain for {what} ({self.report()})")
+                raise Failure(f"waited {PATIENCE} s in vain for {what} ({self.report()})")
             time.sleep(0.05)
 
     def settled(self, having=None, but=()):
@@ -585,11 +584,7 @@ class Desktop:
             self.held_since = time.monotonic()
             # Before the manager is asked anything: the question raises the game over the other windows.
             self.over_when_held = lying_over(self.window)
-            try:
-                self.caught_up(patience=HOLD * 6)
-            except Failure as failure:
-                raise held_failure(held, time.monotonic() - self.held_since, self.window,
-                                   f", and the window manager did not catch up: {failure}", self.over_when_held) from None
+            self.caught_up()
         elif time.monotonic() > self.held_since + HOLD:
             caught_up = " and after the window manager had caught up" if self.wm is not None else ""
             raise held_failure(held, time.monotonic() - self.held_since, self.window, f"{caught_up} ({self.report()})",
@@ -645,7 +640,7 @@ class Desktop:
     def wm_state(self, action, *states):
         run("wmctrl", "-i", "-r", self.window, "-b", ",".join((action,) + states))
 
-    def caught_up(self, patience=PATIENCE):
+    def caught_up(self):
         """Waits until the window manager has done what it was asked before: it answers in order, so once it shows a
         state asked for after those, they are done. A window that stays above others for a moment changes nothing for
         the game."""
@@ -654,7 +649,7 @@ class Desktop:
         above = lambda: "_NET_WM_STATE_ABOVE" in run("xprop", "-id", self.window, "_NET_WM_STATE", check=False)
         for action in ("add", "remove"):
             self.wm_state(action, "above")
-            self.until(lambda: above() == (action == "add"), "the window manager to catch up", patience=patience)
+            self.until(lambda: above() == (action == "add"), "the window manager to catch up")
 
     def shows_a_picture(self):
         """The window's pixels, as the X server has them, are more than a blank."""

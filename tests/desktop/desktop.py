@@ -522,7 +522,15 @@ class Desktop:
         for _ in range(CLICK_TRIES):
             self.ready_for(device, words)
             before = self.report()
-            run("xdotool", *words)
+            try:
+                run("xdotool", *words)
+            except Failure:
+                # xdotool stops at the first step that fails, such as a move in a window that has just gone: a button
+                # pressed before it is let go, or the press's implicit grab (the desktop's, where no window was) would
+                # hold the pointer for good.
+                if "mousedown" in words:
+                    run("xdotool", "mouseup", words[words.index("mousedown") + 1], check=False)
+                raise
             if not taken or self.takes(before, taken):
                 return
             self.missed_inputs += 1
